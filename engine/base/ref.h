@@ -1,0 +1,64 @@
+// Intrusive reference counting for engine objects (nodes, actions, textures).
+// A new object starts with a count of 0; RefPtr retains and releases it.
+// The scene graph owns nodes through RefPtr children; screens keep plain
+// pointers to nodes that the graph owns. Main thread only.
+#pragma once
+
+#include <cassert>
+#include <cstdint>
+#include <utility>
+
+namespace lk {
+
+class Ref {
+public:
+    Ref() = default;
+    Ref(const Ref&) : refCount_(0) {}
+    Ref& operator=(const Ref&) { return *this; }
+    virtual ~Ref() = default;
+
+    void retain() { ++refCount_; }
+    // Destroys the object when the last reference goes.
+    void release() {
+        assert(refCount_ > 0);
+        if (--refCount_ == 0) delete this;
+    }
+    uint32_t refCount() const { return refCount_; }
+
+private:
+    uint32_t refCount_ = 0;
+};
+
+template <typename T>
+class RefPtr {
+public:
+    RefPtr() = default;
+    RefPtr(std::nullptr_t) {}
+    RefPtr(T* p) : p_(p) { if (p_) p_->retain(); }
+    RefPtr(const RefPtr& o) : p_(o.p_) { if (p_) p_->retain(); }
+    RefPtr(RefPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    template <typename U>
+    RefPtr(const RefPtr<U>& o) : p_(o.get()) { if (p_) p_->retain(); }
+    ~RefPtr() { if (p_) p_->release(); }
+
+    RefPtr& operator=(RefPtr o) noexcept { std::swap(p_, o.p_); return *this; }
+
+    T* get() const { return p_; }
+    T* operator->() const { return p_; }
+    T& operator*() const { return *p_; }
+    explicit operator bool() const { return p_ != nullptr; }
+    operator T*() const { return p_; }
+    void reset() { RefPtr().swap(*this); }
+    void swap(RefPtr& o) noexcept { std::swap(p_, o.p_); }
+
+private:
+    T* p_ = nullptr;
+};
+
+// Creates a reference-counted object held by the returned pointer.
+template <typename T, typename... Args>
+RefPtr<T> makeRef(Args&&... args) {
+    return RefPtr<T>(new T(std::forward<Args>(args)...));
+}
+
+}  // namespace lk
