@@ -140,7 +140,7 @@ TEST_F(Dispatch, PausedDetachedAndCleanedNodesHearNothing) {
     paused->getNode()->pause();
     RefPtr<scene::Node> outside = scene::Node::create();
     listen("outside", {true, false, 0}, outside);
-    EventTouchListener* removed = listen("removed", {true, false, 0});
+    RefPtr<EventTouchListener> removed = listen("removed", {true, false, 0});
     removed->getNode()->removeFromParent();
     EXPECT_FALSE(removed->isRegistered()) << "cleanup takes the node's listeners away";
     began(1);

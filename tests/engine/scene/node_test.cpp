@@ -103,7 +103,7 @@ TEST_F(NodeTree, AddingAndRemovingFromCallbacksIsSafe) {
     b->addChild(victim);
     victim.reset();
     // a removes b (with its child) and adds new nodes while the scheduler runs.
-    a->schedule([&](float) { b->removeFromParent(); }, 0, "remove");
+    a->scheduleOnce([&](float) { b->removeFromParent(); }, 0, "remove");
     b->schedule([&](float) { log.push_back("b ticked"); }, 0, "tick");
     a->schedule([&](float) {
         RefPtr<Node> fresh = Node::create();
