@@ -92,8 +92,9 @@ std::vector<RefPtr<EventListener>> EventDispatcher::collect(scene::Node* root, E
 
 void EventDispatcher::touchesBegan(scene::Node* root, const std::vector<int>& ids, const std::vector<Vec2>& locations) {
     for (size_t i = 0; i < ids.size() && i < locations.size(); ++i) {
-        if (touches_.count(ids[i])) dispatchTouch(root, Phase::Cancelled, ids[i], touches_[ids[i]].location);
-        touches_[ids[i]] = Touch{ids[i], locations[i], locations[i], locations[i]};
+        auto old = touches_.find(ids[i]);
+        if (old != touches_.end()) dispatchTouch(root, Phase::Cancelled, ids[i], old->second.touch.location);
+        touches_[ids[i]] = ActiveTouch{Touch{ids[i], locations[i], locations[i], locations[i]}};
         dispatchTouch(root, Phase::Began, ids[i], locations[i]);
     }
 }
@@ -109,20 +110,22 @@ void EventDispatcher::touchesEnded(scene::Node* root, const std::vector<int>& id
 void EventDispatcher::touchesCancelled(scene::Node* root, const std::vector<int>& ids) {
     for (int id : ids) {
         auto it = touches_.find(id);
-        if (it != touches_.end()) dispatchTouch(root, Phase::Cancelled, id, it->second.location);
+        if (it != touches_.end()) dispatchTouch(root, Phase::Cancelled, id, it->second.touch.location);
     }
 }
 
 void EventDispatcher::dispatchTouch(scene::Node* root, Phase phase, int id, Vec2 location) {
     auto found = touches_.find(id);
     if (found == touches_.end()) return;  // a move or end without a beginning
-    Touch& state = found->second;
+    Touch& state = found->second.touch;
     if (phase != Phase::Began) {
         state.previousLocation = state.location;
         state.location = location;
     }
     const Touch touch = state;  // handlers may start or end touches meanwhile
+    const bool claimed = found->second.claimed;
     if (phase == Phase::Ended || phase == Phase::Cancelled) touches_.erase(found);
+    if (phase != Phase::Began && !claimed) return;
 
     std::vector<RefPtr<EventListener>> listeners = collect(root, EventListener::Type::TouchOneByOne);
     for (auto& base : listeners) {
@@ -131,6 +134,8 @@ void EventDispatcher::dispatchTouch(scene::Node* root, Phase phase, int id, Vec2
             listener->releaseTouch(id);  // a stale claim from a touch that never ended here
             if (!canReceive(*listener) || !listener->onTouchBegan || !listener->onTouchBegan(touch)) continue;
             listener->claimTouch(id);
+            auto active = touches_.find(id);
+            if (active != touches_.end()) active->second.claimed = true;
             if (listener->swallow_) break;
             continue;
         }

@@ -57,7 +57,11 @@ private:
     void unbind(EventListener* listener);
 
     std::unordered_map<scene::Node*, std::vector<RefPtr<EventListener>>> byNode_;
-    std::unordered_map<int, Touch> touches_;
+    struct ActiveTouch {
+        Touch touch;
+        bool claimed = false;  // when nobody took it, its moves and end need no walk
+    };
+    std::unordered_map<int, ActiveTouch> touches_;
 };
 
 }  // namespace lk::input
