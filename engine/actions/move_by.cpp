@@ -15,7 +15,7 @@ void MoveBy::update(float t) {
     if (!target_) return;
     Vec2 current = target_->getPosition();
     start_ += current - previous_;  // someone else moved the node meanwhile
-    Vec2 next = start_ + delta_ * t;
+    Vec2 next = start_ + offsetAt(t);
     target_->setPosition(next);
     previous_ = next;
 }

@@ -19,6 +19,9 @@ public:
     RefPtr<Action> reverse() const override;
 
 protected:
+    // Where the target is at progress t, relative to its start.
+    virtual Vec2 offsetAt(float t) const { return delta_ * t; }
+
     Vec2 delta_;
     Vec2 start_;
     Vec2 previous_;
