@@ -4,12 +4,12 @@
 
 namespace lk::actions {
 
-ActionGroup::ActionGroup(ActionList actions, bool sequential) : ActionInterval(0.0f), actions_(std::move(actions)) {
+ActionGroup::ActionGroup(ActionList actions, bool sequential)
+    : ActionInterval(0.0f), actions_(std::move(actions)) {
     actions_.erase(std::remove(actions_.begin(), actions_.end(), nullptr), actions_.end());
     for (const auto& a : actions_)
         duration_ = sequential ? duration_ + a->getDuration() : std::max(duration_, a->getDuration());
 }
-
 
 ActionList ActionGroup::cloneAll() const {
     ActionList copies;

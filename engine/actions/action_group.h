@@ -14,8 +14,8 @@ using ActionList = std::vector<RefPtr<FiniteTimeAction>>;
 
 // Lets the variadic factories take any mix of action pointers (but not a list).
 template <typename... Actions>
-using EnableIfActions = std::enable_if_t<
-    (sizeof...(Actions) > 0) && (std::is_convertible_v<Actions, RefPtr<FiniteTimeAction>> && ...)>;
+using EnableIfActions = std::enable_if_t<(sizeof...(Actions) > 0) &&
+                                         (std::is_convertible_v<Actions, RefPtr<FiniteTimeAction>> && ...)>;
 
 class ActionGroup : public ActionInterval {
 public:

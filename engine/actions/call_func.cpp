@@ -2,7 +2,9 @@
 
 namespace lk::actions {
 
-RefPtr<CallFunc> CallFunc::create(std::function<void()> function) { return makeRef<CallFunc>(std::move(function)); }
+RefPtr<CallFunc> CallFunc::create(std::function<void()> function) {
+    return makeRef<CallFunc>(std::move(function));
+}
 
 void CallFunc::execute() {
     if (function_) function_();

@@ -16,7 +16,9 @@ public:
         return makeRef<Ease>(std::move(action), parameter);
     }
     Ease(RefPtr<ActionInterval> action, float parameter)
-        : ActionInterval(action ? action->getDuration() : 0.0f), inner_(std::move(action)), parameter_(parameter) {}
+        : ActionInterval(action ? action->getDuration() : 0.0f),
+          inner_(std::move(action)),
+          parameter_(parameter) {}
 
     void startWithTarget(scene::Node* target) override {
         ActionInterval::startWithTarget(target);
@@ -29,7 +31,9 @@ public:
         if (inner_) inner_->stop();
         ActionInterval::stop();
     }
-    RefPtr<Action> clone() const override { return create(inner_ ? inner_->cloneInterval() : nullptr, parameter_); }
+    RefPtr<Action> clone() const override {
+        return create(inner_ ? inner_->cloneInterval() : nullptr, parameter_);
+    }
     ActionInterval* getInnerAction() const { return inner_.get(); }
     float getParameter() const { return parameter_; }
 

@@ -5,7 +5,9 @@
 
 namespace lk::actions {
 
-RefPtr<ProgressTo> ProgressTo::create(float duration, float percent) { return makeRef<ProgressTo>(duration, percent); }
+RefPtr<ProgressTo> ProgressTo::create(float duration, float percent) {
+    return makeRef<ProgressTo>(duration, percent);
+}
 
 void ProgressTo::startWithTarget(scene::Node* target) {
     ActionInterval::startWithTarget(target);

@@ -31,7 +31,6 @@ double Repeat::advance(double dt) {
     return left;
 }
 
-
 void Repeat::stop() {
     if (inner_) inner_->stop();
     ActionInterval::stop();

@@ -4,7 +4,9 @@
 
 namespace lk::actions {
 
-RefPtr<RotateBy> RotateBy::create(float duration, float degrees) { return makeRef<RotateBy>(duration, degrees); }
+RefPtr<RotateBy> RotateBy::create(float duration, float degrees) {
+    return makeRef<RotateBy>(duration, degrees);
+}
 
 void RotateBy::startWithTarget(scene::Node* target) {
     ActionInterval::startWithTarget(target);

@@ -6,7 +6,9 @@
 
 namespace lk::actions {
 
-RefPtr<RotateTo> RotateTo::create(float duration, float degrees) { return makeRef<RotateTo>(duration, degrees); }
+RefPtr<RotateTo> RotateTo::create(float duration, float degrees) {
+    return makeRef<RotateTo>(duration, degrees);
+}
 
 void RotateTo::startWithTarget(scene::Node* target) {
     ActionInterval::startWithTarget(target);

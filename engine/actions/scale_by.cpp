@@ -2,7 +2,9 @@
 
 namespace lk::actions {
 
-RefPtr<ScaleBy> ScaleBy::create(float duration, float factor) { return makeRef<ScaleBy>(duration, factor, factor); }
+RefPtr<ScaleBy> ScaleBy::create(float duration, float factor) {
+    return makeRef<ScaleBy>(duration, factor, factor);
+}
 RefPtr<ScaleBy> ScaleBy::create(float duration, float factorX, float factorY) {
     return makeRef<ScaleBy>(duration, factorX, factorY);
 }

@@ -4,7 +4,9 @@
 
 namespace lk::actions {
 
-RefPtr<ScaleTo> ScaleTo::create(float duration, float scale) { return makeRef<ScaleTo>(duration, scale, scale); }
+RefPtr<ScaleTo> ScaleTo::create(float duration, float scale) {
+    return makeRef<ScaleTo>(duration, scale, scale);
+}
 RefPtr<ScaleTo> ScaleTo::create(float duration, float scaleX, float scaleY) {
     return makeRef<ScaleTo>(duration, scaleX, scaleY);
 }

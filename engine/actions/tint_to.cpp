@@ -17,7 +17,8 @@ void TintTo::startWithTarget(scene::Node* target) {
 
 void TintTo::update(float t) {
     if (!target_) return;
-    target_->setColor({lerpByte(start_.r, end_.r, t), lerpByte(start_.g, end_.g, t), lerpByte(start_.b, end_.b, t)});
+    target_->setColor(
+        {lerpByte(start_.r, end_.r, t), lerpByte(start_.g, end_.g, t), lerpByte(start_.b, end_.b, t)});
 }
 
 RefPtr<Action> TintTo::clone() const { return create(duration_, end_); }

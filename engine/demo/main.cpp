@@ -19,9 +19,9 @@ void printTree(const scene::Node& node, int depth) {
     Vec2 p = node.getPosition();
     Color3B c = node.getDisplayedColor();
     std::printf("%*s%s  pos (%.1f, %.1f)  scale (%.3f, %.3f)  rot %.1f  opacity %u  colour (%u, %u, %u)%s\n",
-                depth * 2, "", node.getName().empty() ? "node" : node.getName().c_str(), p.x, p.y, node.getScaleX(),
-                node.getScaleY(), node.getRotation(), node.getDisplayedOpacity(), c.r, c.g, c.b,
-                node.isVisible() ? "" : "  hidden");
+                depth * 2, "", node.getName().empty() ? "node" : node.getName().c_str(), p.x, p.y,
+                node.getScaleX(), node.getScaleY(), node.getRotation(), node.getDisplayedOpacity(), c.r, c.g,
+                c.b, node.isVisible() ? "" : "  hidden");
     for (const auto& child : node.getChildren()) printTree(*child, depth + 1);
 }
 
@@ -43,15 +43,16 @@ RefPtr<scene::Scene> buildScene() {
     scene->addChild(layer);
 
     RefPtr<scene::Node> title = coloured("title", {512, 600}, {255, 200, 0});
-    title->runAction(RepeatForever::create(
-        Sequence::create(RotateTo::create(1.5f, 10), RotateTo::create(1.5f, 0))));
+    title->runAction(
+        RepeatForever::create(Sequence::create(RotateTo::create(1.5f, 10), RotateTo::create(1.5f, 0))));
     title->runAction(RepeatForever::create(
         Sequence::create(DelayTime::create(2.0f), JumpBy::create(0.5f, {0, 0}, 30, 1))));
     layer->addChild(title, 2);
 
     RefPtr<scene::Node> dialog = coloured("dialog", {512, 480}, {255, 255, 255});
     dialog->setOpacity(0);
-    dialog->runAction(Spawn::create(EaseBackOut::create(MoveBy::create(1.0f, {0, -100})), FadeIn::create(1.0f)));
+    dialog->runAction(
+        Spawn::create(EaseBackOut::create(MoveBy::create(1.0f, {0, -100})), FadeIn::create(1.0f)));
     layer->addChild(dialog, 1);
 
     RefPtr<scene::Node> button = coloured("button", {512, 220}, {0, 160, 255});
@@ -60,11 +61,13 @@ RefPtr<scene::Scene> buildScene() {
     layer->addChild(button, 1);
 
     RefPtr<scene::Node> word = coloured("word", {300, 400}, {255, 255, 255});
-    word->runAction(Sequence::create(TintTo::create(0.2f, 255, 0, 0), FadeOut::create(0.5f), RemoveSelf::create()));
+    word->runAction(
+        Sequence::create(TintTo::create(0.2f, 255, 0, 0), FadeOut::create(0.5f), RemoveSelf::create()));
     layer->addChild(word, 1);
 
     RefPtr<scene::Node> loader = coloured("loader", {900, 100}, {255, 102, 0});
-    loader->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.075f), RotateBy::create(0, 30))));
+    loader->runAction(
+        RepeatForever::create(Sequence::create(DelayTime::create(0.075f), RotateBy::create(0, 30))));
     layer->addChild(loader, 10);
     return scene;
 }

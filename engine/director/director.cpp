@@ -170,12 +170,13 @@ void Director::updateResolution() {
 }
 
 AffineTransform Director::getViewTransform() const {
-    return AffineTransform::scaling(scale_, scale_).concat(
-        AffineTransform::translation(viewport_.origin.x, viewport_.origin.y));
+    return AffineTransform::scaling(scale_, scale_)
+        .concat(AffineTransform::translation(viewport_.origin.x, viewport_.origin.y));
 }
 
 Vec2 Director::convertFramePointToDesign(Vec2 pixel) const {
-    return {(pixel.x - viewport_.origin.x) / scale_, (frameSize_.height - pixel.y - viewport_.origin.y) / scale_};
+    return {(pixel.x - viewport_.origin.x) / scale_,
+            (frameSize_.height - pixel.y - viewport_.origin.y) / scale_};
 }
 
 // --- input -----------------------------------------------------------------------

@@ -82,7 +82,8 @@ void EventDispatcher::collectFrom(scene::Node* node, EventListener::Type type,
     for (; i < children.size(); ++i) collectFrom(children[i], type, out);
 }
 
-std::vector<RefPtr<EventListener>> EventDispatcher::collect(scene::Node* root, EventListener::Type type) const {
+std::vector<RefPtr<EventListener>> EventDispatcher::collect(scene::Node* root,
+                                                            EventListener::Type type) const {
     std::vector<RefPtr<EventListener>> out;
     if (!root || byNode_.empty()) return out;
     collectFrom(root, type, out);
@@ -90,7 +91,8 @@ std::vector<RefPtr<EventListener>> EventDispatcher::collect(scene::Node* root, E
     return out;
 }
 
-void EventDispatcher::touchesBegan(scene::Node* root, const std::vector<int>& ids, const std::vector<Vec2>& locations) {
+void EventDispatcher::touchesBegan(scene::Node* root, const std::vector<int>& ids,
+                                   const std::vector<Vec2>& locations) {
     for (size_t i = 0; i < ids.size() && i < locations.size(); ++i) {
         auto old = touches_.find(ids[i]);
         if (old != touches_.end()) dispatchTouch(root, Phase::Cancelled, ids[i], old->second.touch.location);
@@ -99,12 +101,16 @@ void EventDispatcher::touchesBegan(scene::Node* root, const std::vector<int>& id
     }
 }
 
-void EventDispatcher::touchesMoved(scene::Node* root, const std::vector<int>& ids, const std::vector<Vec2>& locations) {
-    for (size_t i = 0; i < ids.size() && i < locations.size(); ++i) dispatchTouch(root, Phase::Moved, ids[i], locations[i]);
+void EventDispatcher::touchesMoved(scene::Node* root, const std::vector<int>& ids,
+                                   const std::vector<Vec2>& locations) {
+    for (size_t i = 0; i < ids.size() && i < locations.size(); ++i)
+        dispatchTouch(root, Phase::Moved, ids[i], locations[i]);
 }
 
-void EventDispatcher::touchesEnded(scene::Node* root, const std::vector<int>& ids, const std::vector<Vec2>& locations) {
-    for (size_t i = 0; i < ids.size() && i < locations.size(); ++i) dispatchTouch(root, Phase::Ended, ids[i], locations[i]);
+void EventDispatcher::touchesEnded(scene::Node* root, const std::vector<int>& ids,
+                                   const std::vector<Vec2>& locations) {
+    for (size_t i = 0; i < ids.size() && i < locations.size(); ++i)
+        dispatchTouch(root, Phase::Ended, ids[i], locations[i]);
 }
 
 void EventDispatcher::touchesCancelled(scene::Node* root, const std::vector<int>& ids) {

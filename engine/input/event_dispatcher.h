@@ -52,7 +52,8 @@ private:
     void dispatchTouch(scene::Node* root, Phase phase, int id, Vec2 location);
     // Listeners of the subtree of `root`, front-most first.
     std::vector<RefPtr<EventListener>> collect(scene::Node* root, EventListener::Type type) const;
-    void collectFrom(scene::Node* node, EventListener::Type type, std::vector<RefPtr<EventListener>>& out) const;
+    void collectFrom(scene::Node* node, EventListener::Type type,
+                     std::vector<RefPtr<EventListener>>& out) const;
     static bool canReceive(const EventListener& listener);
     void unbind(EventListener* listener);
 

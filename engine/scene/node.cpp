@@ -111,7 +111,9 @@ Rect Node::getBoundingBox() const {
 
 Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
 Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
-Vec2 Node::convertTouchToNodeSpace(const input::Touch& touch) const { return convertToNodeSpace(touch.location); }
+Vec2 Node::convertTouchToNodeSpace(const input::Touch& touch) const {
+    return convertToNodeSpace(touch.location);
+}
 
 // --- look -------------------------------------------------------------------
 
@@ -266,8 +268,9 @@ void Node::compactActions() {
         actionsDirty_ = true;
         return;
     }
-    actions_.erase(std::remove_if(actions_.begin(), actions_.end(), [](const ActionEntry& e) { return e.removed; }),
-                   actions_.end());
+    actions_.erase(
+        std::remove_if(actions_.begin(), actions_.end(), [](const ActionEntry& e) { return e.removed; }),
+        actions_.end());
     actionsDirty_ = false;
 }
 
@@ -330,7 +333,8 @@ void Node::tickActions(float dt, uint64_t frame) {
 
 // --- scheduler --------------------------------------------------------------
 
-void Node::schedule(std::function<void(float)> fn, float interval, std::string key, unsigned repeat, float delay) {
+void Node::schedule(std::function<void(float)> fn, float interval, std::string key, unsigned repeat,
+                    float delay) {
     unschedule(key);
     auto entry = std::make_unique<TimerEntry>();
     entry->key = std::move(key);
@@ -449,7 +453,8 @@ void Node::visit(render::RenderQueue& queue, const AffineTransform& parentWorld,
 
 void Node::drawSubtree(render::RenderQueue& queue, const AffineTransform& world, uint32_t flags) {
     size_t i = 0;
-    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(queue, world, flags);
+    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i)
+        children_[i]->visit(queue, world, flags);
     draw(queue, world, flags);
     for (; i < children_.size(); ++i) children_[i]->visit(queue, world, flags);
 }

@@ -26,23 +26,22 @@ TEST_F(ActionTiming, CallAfterDelayFiresInTheFrameTheDelayEnds) {
         int frame;
     } cases[] = {
         {0.5f, 1.0f / 60.0f, 30},  // float frame times add up to 0.5 on the 30th frame
-        {0.5f, 0.1f, 5},
-        {0.5f, 0.25f, 2},
-        {0.3f, 0.25f, 2},
-        {0.0f, 1.0f / 60.0f, 1},
-        {-1.0f, 1.0f / 60.0f, 1},  // negative waits end at once
+        {0.5f, 0.1f, 5},          {0.5f, 0.25f, 2},         {0.3f, 0.25f, 2},
+        {0.0f, 1.0f / 60.0f, 1},  {-1.0f, 1.0f / 60.0f, 1},  // negative waits end at once
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(frameOfCall(addNode(), c.delay, c.dt, 100, *this), c.frame) << "delay " << c.delay << " dt " << c.dt;
+        EXPECT_EQ(frameOfCall(addNode(), c.delay, c.dt, 100, *this), c.frame)
+            << "delay " << c.delay << " dt " << c.dt;
     }
 }
 
 TEST_F(ActionTiming, InstantActionsOfASequenceAllFireInOneFrameInOrder) {
     scene::Node* node = addNode();
     node->setVisible(false);
-    node->runAction(Sequence::create(CallFunc::create([&] { log.push_back("a"); }), Show::create(),
-                                     DelayTime::create(0), CallFunc::create([&] { log.push_back(node->isVisible() ? "b visible" : "b"); }),
-                                     MoveTo::create(0, {5, 5}), CallFunc::create([&] { log.push_back("c"); })));
+    node->runAction(
+        Sequence::create(CallFunc::create([&] { log.push_back("a"); }), Show::create(), DelayTime::create(0),
+                         CallFunc::create([&] { log.push_back(node->isVisible() ? "b visible" : "b"); }),
+                         MoveTo::create(0, {5, 5}), CallFunc::create([&] { log.push_back("c"); })));
     EXPECT_TRUE(log.empty()) << "nothing runs before the first step";
     stepFrames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b visible", "c"}));
@@ -60,9 +59,9 @@ TEST_F(ActionTiming, LeftoverTimeCarriesIntoTheNextStep) {
 
 TEST_F(ActionTiming, ByActionsStartFromTheValueWhenTheyAreReached) {
     scene::Node* node = addNode();
-    node->runAction(Sequence::create(MoveBy::create(0.2f, {10, 0}), CallFunc::create([node] { node->setPosition(100, 100); }),
-                                     MoveBy::create(0.2f, {10, 0}), ScaleBy::create(0.1f, 2.0f),
-                                     ScaleBy::create(0.1f, 2.0f)));
+    node->runAction(Sequence::create(
+        MoveBy::create(0.2f, {10, 0}), CallFunc::create([node] { node->setPosition(100, 100); }),
+        MoveBy::create(0.2f, {10, 0}), ScaleBy::create(0.1f, 2.0f), ScaleBy::create(0.1f, 2.0f)));
     node->setScale(1.5f);  // after the run call: the scale steps read it when they start
     stepFrames(10, 0.1f);
     EXPECT_NEAR(node->getPosition().x, 110.0f, 1e-4f);
@@ -75,7 +74,8 @@ TEST_F(ActionTiming, RepeatCarriesLeftoverBetweenRounds) {
     std::vector<int> frames;
     int frame = 0;
     // Calls are due at 0.2, 0.4 and 0.6 s; frames end at 0.25, 0.5 and 0.75 s.
-    node->runAction(Repeat::create(Sequence::create(DelayTime::create(0.2f), CallFunc::create([&] { frames.push_back(frame); })), 3));
+    node->runAction(Repeat::create(
+        Sequence::create(DelayTime::create(0.2f), CallFunc::create([&] { frames.push_back(frame); })), 3));
     for (frame = 1; frame <= 5; ++frame) director().step(0.25f);
     EXPECT_EQ(frames, (std::vector<int>{1, 2, 3}));
 
@@ -88,7 +88,8 @@ TEST_F(ActionTiming, RepeatCarriesLeftoverBetweenRounds) {
 
 TEST_F(ActionTiming, RepeatForeverTurnsInStepsAtTheGivenRate) {
     scene::Node* loader = addNode();
-    loader->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.075f), RotateBy::create(0, 30))));
+    loader->runAction(
+        RepeatForever::create(Sequence::create(DelayTime::create(0.075f), RotateBy::create(0, 30))));
     stepFrames(60);  // one second: 13 whole waits of 0.075 s
     EXPECT_NEAR(loader->getRotation(), 390.0f, 1e-3f);
 
@@ -131,13 +132,15 @@ TEST_F(ActionTiming, CallThatStopsOrRemovesItsNodeEndsTheSequenceSafely) {
     scene::Node* raw = probe.get();
     probe.reset();
     int after = 0;
-    raw->runAction(Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([&] { ++after; })));
+    raw->runAction(
+        Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([&] { ++after; })));
     stepFrames(1, 0.1f);
     EXPECT_EQ(after, 0);
     EXPECT_EQ(log.back(), "probe destroyed");
 
     scene::Node* node = addNode();
-    node->runAction(Sequence::create(CallFunc::create([node] { node->stopAllActions(); }), CallFunc::create([&] { ++after; })));
+    node->runAction(Sequence::create(CallFunc::create([node] { node->stopAllActions(); }),
+                                     CallFunc::create([&] { ++after; })));
     node->runAction(MoveBy::create(1.0f, {10, 0}));
     stepFrames(2);
     EXPECT_EQ(after, 0);

@@ -28,8 +28,8 @@ TEST(Easing, CurvesHitTheirKnownValues) {
     for (const Case& c : cases)
         EXPECT_NEAR(c.curve(c.t, 0 == std::string(c.name).find("back") ? 1.70158f : 0.3f), c.expected, 1e-5f)
             << c.name << " at " << c.t;
-    for (auto curve : {easing::BackIn::apply, easing::BackOut::apply, easing::BounceOut::apply, easing::ElasticIn::apply,
-                       easing::ElasticOut::apply, easing::ElasticInOut::apply}) {
+    for (auto curve : {easing::BackIn::apply, easing::BackOut::apply, easing::BounceOut::apply,
+                       easing::ElasticIn::apply, easing::ElasticOut::apply, easing::ElasticInOut::apply}) {
         EXPECT_NEAR(curve(0.0f, 0.3f), 0.0f, 1e-6f);
         EXPECT_NEAR(curve(1.0f, 0.3f), 1.0f, 1e-6f);
     }
@@ -84,9 +84,30 @@ TEST_F(ActionValues, FadeAndTintInterpolateRoundedChannels) {
         {"fade out", FadeOut::create(1), 255, {255, 255, 255}, 128, {255, 255, 255}, 0, {255, 255, 255}},
         {"fade in", FadeIn::create(1), 0, {255, 255, 255}, 128, {255, 255, 255}, 255, {255, 255, 255}},
         {"fade to", FadeTo::create(1, 180), 0, {255, 255, 255}, 90, {255, 255, 255}, 180, {255, 255, 255}},
-        {"tint to red", TintTo::create(1, 255, 0, 0), 255, {255, 255, 255}, 255, {255, 128, 128}, 255, {255, 0, 0}},
-        {"tint by", TintBy::create(1, -100, 50, 200), 255, {200, 200, 10}, 255, {150, 225, 110}, 255, {100, 250, 210}},
-        {"tint by clamps", TintBy::create(1, 0, 0, 200), 255, {0, 0, 100}, 255, {0, 0, 200}, 255, {0, 0, 255}},
+        {"tint to red",
+         TintTo::create(1, 255, 0, 0),
+         255,
+         {255, 255, 255},
+         255,
+         {255, 128, 128},
+         255,
+         {255, 0, 0}},
+        {"tint by",
+         TintBy::create(1, -100, 50, 200),
+         255,
+         {200, 200, 10},
+         255,
+         {150, 225, 110},
+         255,
+         {100, 250, 210}},
+        {"tint by clamps",
+         TintBy::create(1, 0, 0, 200),
+         255,
+         {0, 0, 100},
+         255,
+         {0, 0, 200},
+         255,
+         {0, 0, 255}},
     };
     for (Case& c : cases) {
         scene::Node* node = addNode();
@@ -134,8 +155,9 @@ TEST_F(ActionValues, RotateToTakesTheShortWayAndReversesUndo) {
     EXPECT_NEAR(node->getRotation(), 360.0f, 1e-4f);
 
     scene::Node* other = addNode();
-    RefPtr<FiniteTimeAction> there = Sequence::create(MoveBy::create(0.5f, {40, 0}), RotateBy::create(0.5f, 90),
-                                                      ScaleBy::create(0.5f, 2), FadeOut::create(0.5f));
+    RefPtr<FiniteTimeAction> there =
+        Sequence::create(MoveBy::create(0.5f, {40, 0}), RotateBy::create(0.5f, 90), ScaleBy::create(0.5f, 2),
+                         FadeOut::create(0.5f));
     other->runAction(Sequence::create(there, there->reverseFinite()));
     stepFrames(8, 0.5f);
     EXPECT_NEAR(other->getPosition().x, 0.0f, 1e-4f);
@@ -146,7 +168,8 @@ TEST_F(ActionValues, RotateToTakesTheShortWayAndReversesUndo) {
 }
 
 TEST_F(ActionValues, ClonesRunIndependently) {
-    RefPtr<Sequence> original = Sequence::create(MoveBy::create(0.5f, {10, 0}), EaseBounceOut::create(MoveBy::create(0.5f, {0, 10})));
+    RefPtr<Sequence> original =
+        Sequence::create(MoveBy::create(0.5f, {10, 0}), EaseBounceOut::create(MoveBy::create(0.5f, {0, 10})));
     scene::Node* a = addNode();
     scene::Node* b = addNode();
     a->runAction(original);

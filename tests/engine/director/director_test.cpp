@@ -58,7 +58,8 @@ TEST(Resolution, FixedHeightThenShowAllForWideScreens) {
         float relativeX = (d.getVisibleSize().width - 1024) * 0.5f;
         EXPECT_NEAR(relativeX, (c.visible.width - 1024) * 0.5f, 1e-3f);
         // The top-left pixel is the visible area's top-left corner; the view maps it back.
-        Vec2 topLeft = d.convertFramePointToDesign({c.viewport.origin.x, c.frameH - c.viewport.origin.y - c.viewport.size.height});
+        Vec2 topLeft = d.convertFramePointToDesign(
+            {c.viewport.origin.x, c.frameH - c.viewport.origin.y - c.viewport.size.height});
         EXPECT_NEAR(topLeft.x, 0.0f, 1e-3f) << c.name;
         EXPECT_NEAR(topLeft.y, 768.0f, 1e-3f) << c.name;
         Vec2 pixel = d.getViewTransform().apply({d.getVisibleSize().width, 768});
@@ -93,7 +94,8 @@ TEST_F(SceneReplacement, FadeShowsOldThenNewUnderABlackCoverAndDestroysOld) {
     director().runWithScene(loggedScene("old", log));
     RefPtr<scene::Scene> next = loggedScene("new", log);
     int newSceneCalls = 0;
-    next->runAction(actions::Sequence::create(actions::DelayTime::create(0.2f), actions::CallFunc::create([&] { ++newSceneCalls; })));
+    next->runAction(actions::Sequence::create(actions::DelayTime::create(0.2f),
+                                              actions::CallFunc::create([&] { ++newSceneCalls; })));
     director().replaceScene(next, 1.0f);
     next.reset();
     log.clear();
@@ -107,12 +109,13 @@ TEST_F(SceneReplacement, FadeShowsOldThenNewUnderABlackCoverAndDestroysOld) {
         {0.25f, "old", 128, true},  // a quarter: half dark
         {0.25f, "new", 255, true},  // the middle: the new scene under full black
         {0.25f, "new", 128, true},
-        {0.25f, "new", 0, false},   // over: no cover
+        {0.25f, "new", 0, false},  // over: no cover
     };
     for (const Frame& f : frames) {
         stepFrames(1, f.dt);
         if (&f == &frames[0]) {
-            EXPECT_EQ(log, (std::vector<std::string>{"new enter"})) << "the new scene enters as the fade begins";
+            EXPECT_EQ(log, (std::vector<std::string>{"new enter"}))
+                << "the new scene enters as the fade begins";
             EXPECT_EQ(newSceneCalls, 1) << "and its actions run during the fade";
         }
         if (!f.inTransition) {

@@ -28,8 +28,12 @@ protected:
             log.push_back(name + " began " + std::to_string(t.id));
             return options.accept;
         };
-        l->onTouchMoved = [this, name](const Touch& t) { log.push_back(name + " moved " + std::to_string(t.id)); };
-        l->onTouchEnded = [this, name](const Touch& t) { log.push_back(name + " ended " + std::to_string(t.id)); };
+        l->onTouchMoved = [this, name](const Touch& t) {
+            log.push_back(name + " moved " + std::to_string(t.id));
+        };
+        l->onTouchEnded = [this, name](const Touch& t) {
+            log.push_back(name + " ended " + std::to_string(t.id));
+        };
         dispatcher().addEventListenerWithSceneGraphPriority(l, node);
         return l;
     }
@@ -50,11 +54,17 @@ TEST_F(Dispatch, FrontMostListenerHearsFirstAndSwallows) {
         Options back, front;
         std::vector<std::string> expected;
     } cases[] = {
-        {"front swallows", {true, true, 0}, {true, true, 1},
+        {"front swallows",
+         {true, true, 0},
+         {true, true, 1},
          {"front began 1", "front moved 1", "front ended 1"}},
-        {"front shares", {true, true, 0}, {true, false, 1},
+        {"front shares",
+         {true, true, 0},
+         {true, false, 1},
          {"front began 1", "back began 1", "front moved 1", "back moved 1", "front ended 1", "back ended 1"}},
-        {"front refuses", {true, true, 0}, {false, true, 1},
+        {"front refuses",
+         {true, true, 0},
+         {false, true, 1},
          {"front began 1", "back began 1", "back moved 1", "back ended 1"}},
         {"nobody takes it", {false, true, 0}, {false, true, 1}, {"front began 1", "back began 1"}},
     };
@@ -154,8 +164,12 @@ TEST_F(Dispatch, EveryKeyListenerHearsEachKey) {
     std::vector<std::string> keys;
     for (const char* name : {"a", "b"}) {
         RefPtr<EventKeyboardListener> l = EventKeyboardListener::create();
-        l->onKeyPressed = [&keys, name](int code) { keys.push_back(std::string(name) + " down " + std::to_string(code)); };
-        l->onKeyReleased = [&keys, name](int code) { keys.push_back(std::string(name) + " up " + std::to_string(code)); };
+        l->onKeyPressed = [&keys, name](int code) {
+            keys.push_back(std::string(name) + " down " + std::to_string(code));
+        };
+        l->onKeyReleased = [&keys, name](int code) {
+            keys.push_back(std::string(name) + " up " + std::to_string(code));
+        };
         dispatcher().addEventListenerWithSceneGraphPriority(l, addNode());
     }
     director().handleKey(kKeyBack, true);

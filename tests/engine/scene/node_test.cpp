@@ -105,15 +105,18 @@ TEST_F(NodeTree, AddingAndRemovingFromCallbacksIsSafe) {
     // a removes b (with its child) and adds new nodes while the scheduler runs.
     a->scheduleOnce([&](float) { b->removeFromParent(); }, 0, "remove");
     b->schedule([&](float) { log.push_back("b ticked"); }, 0, "tick");
-    a->schedule([&](float) {
-        RefPtr<Node> fresh = Node::create();
-        fresh->runAction(nullptr);
-        a->addChild(fresh);
-        a->removeAllChildren();
-    }, 0, "churn");
+    a->schedule(
+        [&](float) {
+            RefPtr<Node> fresh = Node::create();
+            fresh->runAction(nullptr);
+            a->addChild(fresh);
+            a->removeAllChildren();
+        },
+        0, "churn");
     stepFrames(2);
     EXPECT_EQ(std::count(log.begin(), log.end(), "victim destroyed"), 1);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "b ticked"), 0) << "a removed node does not tick later in the frame";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "b ticked"), 0)
+        << "a removed node does not tick later in the frame";
     EXPECT_EQ(scene->getChildrenCount(), 1u);
 }
 

@@ -10,7 +10,8 @@ namespace {
 using NodeScheduler = testing::Stage;
 
 // Frames (1-based) in which a callback fired, over `frames` steps of dt.
-std::vector<int> firingFrames(Node* node, float interval, unsigned repeat, float delay, int frames, float dt) {
+std::vector<int> firingFrames(Node* node, float interval, unsigned repeat, float delay, int frames,
+                              float dt) {
     std::vector<int> fired;
     int frame = 0;
     node->schedule([&](float) { fired.push_back(frame); }, interval, "probe", repeat, delay);
@@ -37,7 +38,8 @@ TEST_F(NodeScheduler, IntervalsRepeatsAndDelaysFireInTheRightFrames) {
         {"long frame skips missed calls", 0.25f, Node::kRepeatForever, 0, 2, 1.0f, {1, 2}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(firingFrames(addNode(), c.interval, c.repeat, c.delay, c.frames, c.dt), c.expected) << c.name;
+        EXPECT_EQ(firingFrames(addNode(), c.interval, c.repeat, c.delay, c.frames, c.dt), c.expected)
+            << c.name;
 }
 
 TEST_F(NodeScheduler, ScheduleOnceFiresOnceAfterItsDelay) {
@@ -54,11 +56,13 @@ TEST_F(NodeScheduler, ScheduleOnceFiresOnceAfterItsDelay) {
 TEST_F(NodeScheduler, CallbacksCanUnscheduleAndRescheduleThemselves) {
     Node* node = addNode();
     int first = 0, second = 0;
-    node->schedule([&](float) {
-        ++first;
-        node->unschedule("tick");
-        node->schedule([&](float) { ++second; }, 0, "tick");
-    }, 0, "tick");
+    node->schedule(
+        [&](float) {
+            ++first;
+            node->unschedule("tick");
+            node->schedule([&](float) { ++second; }, 0, "tick");
+        },
+        0, "tick");
     stepFrames(3);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 2) << "the replacement starts in the next frame";
