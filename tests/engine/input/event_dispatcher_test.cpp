@@ -34,6 +34,9 @@ protected:
         l->onTouchEnded = [this, name](const Touch& t) {
             log.push_back(name + " ended " + std::to_string(t.id));
         };
+        l->onTouchCancelled = [this, name](const Touch& t) {
+            log.push_back(name + " cancelled " + std::to_string(t.id));
+        };
         dispatcher().addEventListenerWithSceneGraphPriority(l, node);
         return l;
     }
@@ -111,6 +114,14 @@ TEST_F(Dispatch, SeveralTouchesAtOnceAreTrackedApart) {
     EXPECT_EQ(log, (std::vector<std::string>{"front began 1", "front began 2", "back began 2", "back moved 2",
                                              "front moved 1", "back ended 2", "front ended 1"}));
     EXPECT_EQ(dispatcher().activeTouchCount(), 0u);
+}
+
+TEST_F(Dispatch, ABeganOnAnIdStillDownCancelsTheOldTouchFirst) {
+    listen("l", {});
+    began(4);
+    began(4);
+    moved(9);  // never began: ignored
+    EXPECT_EQ(log, (std::vector<std::string>{"l began 4", "l cancelled 4", "l began 4"}));
 }
 
 TEST_F(Dispatch, TouchKeepsStartAndPreviousLocations) {
