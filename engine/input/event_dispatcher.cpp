@@ -85,6 +85,7 @@ void EventDispatcher::collectFrom(scene::Node* node, EventListener::Type type,
 std::vector<RefPtr<EventListener>> EventDispatcher::collect(scene::Node* root,
                                                             EventListener::Type type) const {
     std::vector<RefPtr<EventListener>> out;
+    out.reserve(byNode_.size());
     if (!root || byNode_.empty()) return out;
     collectFrom(root, type, out);
     std::reverse(out.begin(), out.end());
