@@ -1,0 +1,100 @@
+"""Developer preview: render the pictures with rsvg-convert and compose rough screens.
+
+Usage: python3 preview.py OUTDIR   (needs rsvg-convert; not part of the build)
+"""
+import os
+import re
+import subprocess
+import sys
+
+from common import ROOT
+
+OUT = sys.argv[1] if len(sys.argv) > 1 else '/tmp/uiprev'
+
+
+def png_of(rel):
+    """Render assets/ui/<rel> to OUT and return the PNG's file name and its size."""
+    src = os.path.join(ROOT, rel)
+    name = rel.replace('/', '_').replace('.svg', '.png')
+    dst = os.path.join(OUT, name)
+    subprocess.run(['rsvg-convert', '-o', dst, src], check=True)
+    head = open(src).read(400)
+    w = int(re.search(r'width="(\d+)"', head).group(1))
+    h = int(re.search(r'height="(\d+)"', head).group(1))
+    return name, w, h
+
+
+def frame(sheet, name):
+    return 'sheets/%s/%s.svg' % (sheet, name)
+
+
+def gfile(path):
+    return 'files/%s.svg' % path
+
+
+def compose(out_name, items, W=1024, H=768, bg='#888888'):
+    """items: (rel, x, y[, scale[, opacity]]) in design units, centre anchor, y up."""
+    body = '<rect width="%d" height="%d" fill="%s"/>\n' % (W, H, bg)
+    for it in items:
+        rel, x, y = it[0], it[1], it[2]
+        s = it[3] if len(it) > 3 else 1.0
+        op = it[4] if len(it) > 4 else 1.0
+        name, w, h = png_of(rel)
+        body += ('<image href="%s" x="%g" y="%g" width="%g" height="%g" opacity="%g"/>\n'
+                 % (name, x - w * s / 2, (H - y) - h * s / 2, w * s, h * s, op))
+    path = os.path.join(OUT, out_name + '.svg')
+    with open(path, 'w') as fh:
+        fh.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d">\n%s</svg>\n' % (W, H, body))
+    subprocess.run(['rsvg-convert', '-o', os.path.join(OUT, out_name + '.png'), path], check=True)
+
+
+def grid(out_name, rels, cols=6, cell=200, bg='#BBBBBB'):
+    """A contact sheet of pictures, each scaled to fit its cell."""
+    rows = (len(rels) + cols - 1) // cols
+    body = '<rect width="%d" height="%d" fill="%s"/>\n' % (cols * cell, rows * cell, bg)
+    for i, rel in enumerate(rels):
+        name, w, h = png_of(rel)
+        s = min(1.0, (cell - 10) / max(w, h))
+        x = (i % cols) * cell + (cell - w * s) / 2
+        y = (i // cols) * cell + (cell - h * s) / 2
+        body += '<image href="%s" x="%g" y="%g" width="%g" height="%g"/>\n' % (name, x, y, w * s, h * s)
+    path = os.path.join(OUT, out_name + '.svg')
+    with open(path, 'w') as fh:
+        fh.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d">\n%s</svg>\n'
+                 % (cols * cell, rows * cell, body))
+    subprocess.run(['rsvg-convert', '-o', os.path.join(OUT, out_name + '.png'), path], check=True)
+
+
+def canvas_screen():
+    L = 'SceneLukira'
+    items = [(frame(L, 'white'), -99.5 + 137 * i, y) for y in (192, 576) for i in range(10)]
+    items.append((frame(L, 'KardusCrayonBelakang'), 946, 326))
+    names = ['01Merah', '02Jingga', '03Kuning', '04HijauMuda', '05HijauTua', '06BiruMuda', '07BiruTua',
+             '08SoftPink', '09PinkCandy', '10Ungu', '11CoklatMuda', '12CoklatTua']
+    for k, n in enumerate(names):
+        x = 1010 - (50 if k == 11 else 0)
+        items.append((frame(L, 'CrayonWarna' + n), x, 61 + 48 * k))
+    items += [(frame(L, 'KardusCrayonDepan'), 981, 326), (frame(L, 'CrayonTutup'), 1030, 563),
+              (frame(L, 'Penghapus'), 1016, 89), (frame(L, 'PenghapusTutup'), 1031, 89),
+              (gfile('gfx/ButtonBack1.png'), 60, 708), (frame(L, 'ButtonCapture1'), 60, 60),
+              (frame(L, 'ButtonCrayon2'), 992, 562)]
+    compose('canvas', items)
+    # pattern mode, wide screen
+    items2 = [it for it in items if 'CrayonWarna' not in it[0]]
+    for k in range(12):
+        items2.insert(21 + k, (frame(L, 'CrayonPola%02d' % (k + 1)), 1010 + 171 - (50 if k == 3 else 0), 61 + 48 * k))
+    items2 = [(it[0], it[1] + 171 if 'CrayonPola' not in it[0] else it[1], it[2]) for it in items2]
+    compose('canvas_wide', items2, W=1366)
+    tiles = []
+    for p in range(1, 13):
+        for i in range(3):
+            for j in range(2):
+                tiles.append((frame(L, 'Pola%d' % p), 50 + i * 100 + ((p - 1) % 4) * 330, 50 + j * 100 + ((p - 1) // 4) * 240))
+    compose('patterns', tiles, W=1320, H=720)
+
+
+if __name__ == '__main__':
+    os.makedirs(OUT, exist_ok=True)
+    which = sys.argv[2:] or ['canvas']
+    for w in which:
+        globals()[w + '_screen']()
