@@ -186,3 +186,32 @@ def pill_button(w, h, face, content, pressed=False, lip=8, sw=7):
              % (f(x0 + 22), f(y0 + dy + 12), f(x0 + fw * 0.45), f(y0 + dy + 12), line_attr(WHITE, 6)))
     body += content(w / 2.0, y0 + dy + fh / 2.0)
     return svg(w, h, body)
+
+
+def cloud(cx, cy, s, fill='#FFFFFF', sw=6):
+    """A puffy cloud about 160*s wide."""
+    d = ('M%s,%s ' % (f(cx - 70 * s), f(cy + 20 * s)) +
+         'a30,30 0 0 1 %s,%s ' % (f(20 * s), f(-48 * s)) +
+         'a40,40 0 0 1 %s,%s ' % (f(62 * s), f(-18 * s)) +
+         'a32,32 0 0 1 %s,%s ' % (f(52 * s), f(28 * s)) +
+         'a26,26 0 0 1 %s,%s Z' % (f(6 * s), f(38 * s)))
+    return '<path d="%s" %s/>\n' % (d.replace('a30,30', 'a%s,%s' % (f(30 * s), f(30 * s)))
+                                    .replace('a40,40', 'a%s,%s' % (f(40 * s), f(40 * s)))
+                                    .replace('a32,32', 'a%s,%s' % (f(32 * s), f(32 * s)))
+                                    .replace('a26,26', 'a%s,%s' % (f(26 * s), f(26 * s))), ol(fill, sw))
+
+
+def sky_hills(w, h, top='#8FDBFF', bottom='#DDF5FF', hill1='#8EE06B', hill2='#5FC93F', clouds=True):
+    """A friendly landscape background: sky, clouds, two rolling hills."""
+    defs = ('<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
+            '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>' % (top, bottom))
+    body = '<rect width="%d" height="%d" fill="url(#sky)"/>\n' % (w, h)
+    if clouds:
+        body += cloud(w * 0.12, h * 0.16, 0.9, sw=5) + cloud(w * 0.55, h * 0.1, 0.7, sw=5) + cloud(w * 0.86, h * 0.24, 1.0, sw=5)
+    body += ('<path d="M-20,%s Q%s,%s %s,%s T%s,%s L%s,%s L-20,%s Z" %s/>\n'
+             % (f(h * 0.72), f(w * 0.25), f(h * 0.58), f(w * 0.5), f(h * 0.7), f(w + 20), f(h * 0.66),
+                f(w + 20), f(h + 20), f(h + 20), ol(hill1, 6)))
+    body += ('<path d="M-20,%s Q%s,%s %s,%s T%s,%s L%s,%s L-20,%s Z" %s/>\n'
+             % (f(h * 0.86), f(w * 0.3), f(h * 0.76), f(w * 0.62), f(h * 0.86), f(w + 20), f(h * 0.82),
+                f(w + 20), f(h + 20), f(h + 20), ol(hill2, 6)))
+    return body, defs

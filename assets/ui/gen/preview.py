@@ -93,6 +93,26 @@ def canvas_screen():
     compose('patterns', tiles, W=1320, H=720)
 
 
+def chooser_screen():
+    P = 'ScenePilihGambar'
+    items = [(gfile('gfx/ScenePilihGambar/BGPilihGambar.jpg'), 512, 384)]
+    for i, x in enumerate((546, 574, 603, 633, 661)):
+        items.append((frame(P, 'IconPageAktif' if i == 1 else 'IconPageNonaktif'), x, 50))
+    items += [(frame(P, 'ButtonNext1'), 745, 57), (frame(P, 'ButtonPrevious2'), 461, 57),
+              (gfile('gfx/ButtonBack1.png'), 60, 708)]
+    compose('chooser', items)
+
+
+def curtain_screen():
+    compose('curtain', [(gfile('gfx/transisi.png'), 512, 384), (frame('SceneMenu', 'Title'), 512, 384),
+                        (gfile('gfx/eraser.png'), 977, 384)], W=1366)
+
+
+def shared_screen():
+    grid('shared', [gfile('gfx/PanelNotifikasi.png'), gfile('gfx/TeksHaloAyah.png'), gfile('internal/AdColor.png'),
+                    gfile('internal/Loader.png'), gfile('gfx/eraser.png'), gfile('gfx/BGNotifikasi.jpg')], cols=3, cell=400)
+
+
 if __name__ == '__main__':
     os.makedirs(OUT, exist_ok=True)
     which = sys.argv[2:] or ['canvas']
