@@ -113,6 +113,16 @@ def shared_screen():
                     gfile('internal/Loader.png'), gfile('gfx/eraser.png'), gfile('gfx/BGNotifikasi.jpg')], cols=3, cell=400)
 
 
+def menu_screen():
+    M = 'SceneMenu'
+    items = [(gfile('gfx/SceneMenu/BGMenu.jpg'), 512, 384), (frame(M, 'Icon1'), 70, 691, 0.65),
+             (frame(M, 'ButtonMoreApps'), 70, 691), (gfile('internal/AdColor.png'), 70 - 65 + 18, 691 + 65 - 18, 0.65),
+             (frame(M, 'Chara1B'), 460, 211), (frame(M, 'Chara1'), 460, 211, 1, 0.5), (frame(M, 'Chara2'), 238, 165),
+             (frame(M, 'KipasCrayon'), 1091, -51), (frame(M, 'Kuas'), 1038, 428), (frame(M, 'Setip'), 273, 632),
+             (frame(M, 'Title'), 692, 570), (frame(M, 'ButtonKhususOrtu1'), 198, 30), (frame(M, 'ButtonPlay1'), 763, 285)]
+    compose('menu', items)
+
+
 if __name__ == '__main__':
     os.makedirs(OUT, exist_ok=True)
     which = sys.argv[2:] or ['canvas']
