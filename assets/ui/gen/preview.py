@@ -123,6 +123,38 @@ def menu_screen():
     compose('menu', items)
 
 
+def splash_screen():
+    S = 'SceneSplash'
+    compose('splash', [(gfile('gfx/SceneSplash/splash.jpg'), 512, 384), (frame(S, 'Line'), 300, 500),
+                       (frame(S, 'Stroke'), 512, 384), (frame(S, 'TextTaviMedia'), 517, 318, 0.9),
+                       (frame(S, 'TextLink'), 512, 260), (frame(S, 'LogoM'), 512, 394), (frame(S, 'LogoT'), 512, 428)])
+
+
+def parents_screen():
+    D, G, K, S = 'DialogKeluar', 'ScenePersetujuan', 'SceneKhususOrtu', 'SceneSettings'
+    compose('exit', [(gfile('gfx/BGNotifikasi.jpg'), 512, 384), (gfile('gfx/PanelNotifikasi.png'), 512, 384),
+                     (frame(D, 'TitleKeluar'), 512, 580), (frame(D, 'Teksreview'), 512, 354),
+                     (gfile('gfx/ButtonClose1.png'), 862, 614), (frame(D, 'ButtonKeluar1'), 110, 710),
+                     (frame(D, 'ButtonReview1'), 512, 220), (gfile('internal/AdColor.png'), 512 + 170 - 23, 220 + 48 - 23, 0.65)])
+    items = [(gfile('gfx/BGNotifikasi.jpg'), 512, 384), (gfile('gfx/PanelNotifikasi.png'), 512, 384),
+             (frame(G, 'TeksHanyaUntukAyah'), 512, 807), (frame(G, 'TeksPersetujuan'), 512, 516),
+             (frame(G, 'TeksWarnaMerah'), 297, 399, 0.85), (frame(G, 'TeksWarnaUngu'), 512, 399, 0.85),
+             (frame(G, 'TeksWarnaBiru'), 727, 399, 0.85), (gfile('gfx/ButtonClose1.png'), 60, 708)]
+    for n, x in (('Merah', 223), ('Kuning', 368), ('Hijau', 512), ('Ungu', 657), ('Biru', 801)):
+        items.append((frame(G, 'ButtonWarna%s%d' % (n, 2 if n == 'Hijau' else 1)), x, 260))
+    compose('gate', items)
+    compose('ortu', [(gfile('gfx/BGNotifikasi.jpg'), 512, 384), (gfile('gfx/TeksHaloAyah.png'), 704, 702),
+                     (frame(K, 'TeksSambutan'), 505, 563), (gfile('gfx/ButtonClose1.png'), 60, 708),
+                     (frame(K, 'ButtonMusikHidup'), 306, 354), (frame(K, 'ButtonPengaturan1'), 718, 354),
+                     (frame(K, 'ButtonMusikMati'), 306, 120, 0.5), (frame(K, 'ButtonPengaturan2'), 718, 120, 0.5)])
+    compose('about', [(gfile('gfx/BGNotifikasi.jpg'), 512, 384), (gfile('gfx/TeksHaloAyah.png'), 704, 703),
+                      (frame(S, 'TeksPersembahan'), 837, 246), (frame(S, 'TeksEmail'), 273, 249),
+                      (frame(S, 'TeksSettings'), 512, 530), (gfile('gfx/ButtonClose1.png'), 60, 708),
+                      (frame(S, 'ButtonGPlus1'), 286, 371), (frame(S, 'ButtonFb1'), 512, 371),
+                      (frame(S, 'ButtonTwitter1'), 737, 371), (frame(S, 'ButtonEmail1'), 273, 171),
+                      (frame(S, 'ButtonTavi1'), 843, 175)])
+
+
 if __name__ == '__main__':
     os.makedirs(OUT, exist_ok=True)
     which = sys.argv[2:] or ['canvas']
