@@ -1,5 +1,6 @@
 #include "services/tavi_audio.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/actions/call_func.h"
@@ -90,8 +91,14 @@ void TaviAudio::setVolume(lk::scene::Node* layer, float duration, float target) 
 }
 
 void TaviAudio::fadeStep() {
-    if (targetVolume < volumeNow) volumeNow -= difPerUpdate;
-    if (targetVolume > volumeNow) volumeNow += difPerUpdate;
+    // A step never passes the target: with single-precision steps the last
+    // one can land a hair beyond it, and stepping back from there would end
+    // the fade a whole step short of the target.
+    if (targetVolume < volumeNow) {
+        volumeNow = std::max(targetVolume, volumeNow - difPerUpdate);
+    } else if (targetVolume > volumeNow) {
+        volumeNow = std::min(targetVolume, volumeNow + difPerUpdate);
+    }
     if (volumeNow < 0.0f) volumeNow = 0.0f;
     if (volumeNow > 1.0f) volumeNow = 1.0f;
     sound().setBackgroundMusicVolume(volumeNow);
