@@ -1,0 +1,18 @@
+// Hide: Hides its target at once.
+#pragma once
+
+#include "engine/actions/action_instant.h"
+
+namespace lk::actions {
+
+class Hide : public ActionInstant {
+public:
+    static RefPtr<Hide> create();
+    RefPtr<Action> clone() const override;
+    RefPtr<Action> reverse() const override;
+
+protected:
+    void execute() override;
+};
+
+}  // namespace lk::actions

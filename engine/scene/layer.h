@@ -1,0 +1,15 @@
+// Layer: a full-screen node that screens derive from. Content size is the
+// visible size at creation, anchor (0, 0). Main thread only.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace lk::scene {
+
+class Layer : public Node {
+public:
+    static RefPtr<Layer> create();
+    bool init() override;
+};
+
+}  // namespace lk::scene
