@@ -27,7 +27,7 @@ class TextureAtlas : public Ref {
 public:
     // Parses atlas text; nullptr and a log line naming `sourceName` when malformed.
     static RefPtr<TextureAtlas> parse(const std::string& text, const std::string& sourceName);
-    // Reads and parses a file (see skeleton_files.h for how paths resolve).
+    // Reads and parses a file through the engine's file service.
     // The page path is taken relative to the atlas file's folder.
     static RefPtr<TextureAtlas> load(const std::string& atlasPath);
 
