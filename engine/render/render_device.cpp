@@ -2,6 +2,11 @@
 
 namespace lk::render {
 
+RenderDevice::RenderDevice() {
+    static uint64_t nextSerial = 1;
+    serial_ = nextSerial++;
+}
+
 void RenderDevice::runCompletions() {
     while (!completions_.empty()) {
         std::vector<std::function<void()>> steps;

@@ -24,7 +24,11 @@ namespace lk::render {
 
 class RenderDevice {
 public:
+    RenderDevice();
     virtual ~RenderDevice() = default;
+    // Distinct for every device made in this process: handles of one device
+    // mean nothing to another (caches compare it to drop stale textures).
+    uint64_t serial() const { return serial_; }
 
     // `premultiplied` RGBA, rows from the top. Returns 0 on failure.
     virtual TextureHandle createTexture(const image::Image& premultiplied) = 0;
@@ -46,6 +50,7 @@ public:
     void runCompletions();
 
 protected:
+    uint64_t serial_;
     RenderQueue deferred_;
     std::vector<std::function<void()>> completions_;
 };
