@@ -1,6 +1,8 @@
 #include "engine/skeleton/skeleton_animation.h"
 
 #include "engine/base/log.h"
+#include "engine/nodes/quad.h"
+#include "engine/nodes/texture_cache.h"
 
 namespace lk::skeleton {
 
@@ -35,6 +37,7 @@ void SkeletonAnimation::adopt(SkeletonData* data, bool owns) {
     data_ = data;
     ownsData_ = owns && data;
     animationFailed_ = false;
+    pageTexture_ = data && data->atlas() ? nodes::TextureCache::shared().addImage(data->atlas()->pagePath()) : nullptr;
     skeleton_.reset(data ? new Skeleton(data) : nullptr);
     state_.reset(data ? new AnimationState(data) : nullptr);
     scheduleUpdate();
@@ -68,11 +71,8 @@ void SkeletonAnimation::update(float dt) {
 
 void SkeletonAnimation::draw(render::RenderQueue& queue, const AffineTransform& world, uint32_t) {
     if (!isDrawing()) return;
-    Color3B colour = getDisplayedColor();
-    uint8_t opacity = getDisplayedOpacity();
-    auto premultiply = [opacity](uint8_t channel) { return static_cast<uint8_t>(channel * opacity / 255); };
-    skeleton_->draw(queue, world, pageTexture_,
-                    Color4B(premultiply(colour.r), premultiply(colour.g), premultiply(colour.b), opacity));
+    skeleton_->draw(queue, world, pageTexture_->handle(),
+                    nodes::premultipliedColor(getDisplayedColor(), getDisplayedOpacity()));
 }
 
 }  // namespace lk::skeleton

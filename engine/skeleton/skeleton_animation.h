@@ -2,17 +2,20 @@
 // Made from shared SkeletonData (it holds a reference; the data lives while
 // any holder does) or from a skeleton file and an atlas file (it then owns
 // the only reference). It steps its AnimationState on the node's update and
-// draws its attachments as textured quads with the atlas page's texture.
+// draws its attachments as textured quads with the atlas page's texture,
+// which it takes from the texture cache.
 //
-// Failures never crash: unreadable or malformed files, or a setAnimation
-// naming an unknown animation, give a log line and a node that draws
-// nothing (a later successful setAnimation makes it draw again).
+// Failures never crash: unreadable or malformed files, a missing page
+// picture, or a setAnimation naming an unknown animation, give a log line
+// and a node that draws nothing (a later successful setAnimation makes it
+// draw again).
 // Main thread only.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "engine/nodes/texture.h"
 #include "engine/render/render_queue.h"
 #include "engine/scene/node.h"
 #include "engine/skeleton/animation_state.h"
@@ -38,15 +41,16 @@ public:
     SkeletonData* getSkeletonData() const { return data_.get(); }
     // True when the node read its own data from files.
     bool ownsData() const { return ownsData_; }
-    // True when draw() adds quads: data is loaded and the last animation request succeeded.
-    bool isDrawing() const { return data_ && !animationFailed_; }
+    // True when draw() adds quads: data and page texture are loaded and the
+    // last animation request succeeded.
+    bool isDrawing() const { return data_ && pageTexture_ && !animationFailed_; }
     // A bone's transform in the node's own space (identity when unknown).
     AffineTransform getBoneWorldTransform(const std::string& boneName) const;
     const AnimationState* getState() const { return state_.get(); }
 
-    // The page texture the quads use; set from the texture cache on init.
-    void setPageTexture(render::TextureHandle texture) { pageTexture_ = texture; }
-    render::TextureHandle getPageTexture() const { return pageTexture_; }
+    // The page texture the quads use; init takes it from the texture cache.
+    void setPageTexture(nodes::Texture* texture) { pageTexture_ = texture; }
+    nodes::Texture* getPageTexture() const { return pageTexture_.get(); }
 
     void update(float dt) override;
     void draw(render::RenderQueue& queue, const AffineTransform& world, uint32_t flags) override;
@@ -57,7 +61,7 @@ private:
     RefPtr<SkeletonData> data_;
     std::unique_ptr<Skeleton> skeleton_;
     std::unique_ptr<AnimationState> state_;
-    render::TextureHandle pageTexture_ = 0;
+    RefPtr<nodes::Texture> pageTexture_;
     bool ownsData_ = false;
     bool animationFailed_ = false;
 };

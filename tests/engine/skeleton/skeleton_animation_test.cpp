@@ -4,8 +4,11 @@
 
 #include "engine/base/log.h"
 #include "engine/director/director.h"
+#include "engine/image/png_codec.h"
+#include "engine/nodes/texture_cache.h"
 #include "engine/scene/scene.h"
 #include "tests/engine/skeleton/skeleton_fixture.h"
+#include "tests/engine/storage/temp_dir.h"
 
 namespace lk::skeleton {
 namespace {
@@ -32,6 +35,7 @@ protected:
     }
 
     RefPtr<scene::Scene> scene_;
+    RefPtr<nodes::Texture> page_ = nodes::Texture::wrap(42, 64, 64);
 };
 
 TEST_F(SkeletonAnimationTest, NodesShareDataAndStepTheirOwnAnimation) {
@@ -39,6 +43,7 @@ TEST_F(SkeletonAnimationTest, NodesShareDataAndStepTheirOwnAnimation) {
     ASSERT_TRUE(data);
     RefPtr<SkeletonAnimation> waving = SkeletonAnimation::createWithData(data.get());
     RefPtr<SkeletonAnimation> still = SkeletonAnimation::createWithData(data.get());
+    waving->setPageTexture(page_.get());
     EXPECT_FALSE(waving->ownsData());
     scene_->addChild(waving.get());
     scene_->addChild(still.get());
@@ -65,13 +70,13 @@ TEST_F(SkeletonAnimationTest, NodeFromFilesDrawsTheFigureAtItsPlaceWithThePageTe
     ASSERT_TRUE(figure->getSkeletonData());
     EXPECT_TRUE(figure->ownsData());
     figure->setPosition(512, 184);
-    figure->setPageTexture(42);
+    figure->setPageTexture(page_.get());
     figure->setOpacity(128);
     scene_->addChild(figure.get(), 2);
     ASSERT_TRUE(figure->setAnimation(0, "Bye", true));
     render::RenderQueue first = drawn(figure.get());
     ASSERT_EQ(first.commands().size(), 1u);
-    EXPECT_EQ(first.commands()[0].texture, 42u);
+    EXPECT_EQ(first.commands()[0].texture, page_->handle());
     EXPECT_EQ(first.vertices()[0].color, Color4B(128, 128, 128, 128));
     stepSeconds(0.3f);
     render::RenderQueue later = drawn(figure.get());
@@ -82,6 +87,23 @@ TEST_F(SkeletonAnimationTest, NodeFromFilesDrawsTheFigureAtItsPlaceWithThePageTe
                                     .distance({later.vertices()[i].x, later.vertices()[i].y}));
     }
     EXPECT_GT(moved, 10.0f);
+}
+
+TEST_F(SkeletonAnimationTest, NodeFromFilesTakesItsPageFromTheTextureCache) {
+    lk::testing::TempDir dir;
+    dir.write("spine/test.atlas", testing::kAtlas);
+    dir.write("spine/test.json", testing::kSkeleton);
+    std::vector<uint8_t> png = image::encodePng(image::Image(64, 64, Color4B(255, 0, 0, 255)));
+    dir.write("spine/page.png", std::string(png.begin(), png.end()));
+    RefPtr<SkeletonAnimation> node =
+        SkeletonAnimation::createWithFiles(dir.file("spine/test.json"), dir.file("spine/test.atlas"), 1.0f);
+    ASSERT_NE(node->getPageTexture(), nullptr);
+    EXPECT_EQ(node->getPageTexture(), nodes::TextureCache::shared().getTextureForKey(dir.file("spine/page.png")).get());
+    render::RenderQueue queue = drawn(node.get());
+    ASSERT_EQ(queue.commands().size(), 1u);
+    EXPECT_EQ(queue.commands()[0].texture, node->getPageTexture()->handle());
+    node.reset();
+    nodes::TextureCache::shared().removeUnusedTextures();
 }
 
 TEST_F(SkeletonAnimationTest, BadFilesOrUnknownAnimationLogAndDrawNothing) {
@@ -102,6 +124,12 @@ TEST_F(SkeletonAnimationTest, BadFilesOrUnknownAnimationLogAndDrawNothing) {
 
     RefPtr<SkeletonAnimation> figure =
         SkeletonAnimation::createWithFiles(kFolder + "bye.json", kFolder + "bye.atlas", 1.0f);
+    // The page picture is built from assets/ elsewhere: no texture, nothing drawn.
+    EXPECT_EQ(figure->getPageTexture(), nullptr);
+    EXPECT_TRUE(log.contains("no texture for " + kFolder + "bye.png"));
+    EXPECT_TRUE(figure->setAnimation(0, "Bye", true));
+    EXPECT_EQ(drawn(figure.get()).vertexCount(), 0u);
+    figure->setPageTexture(page_.get());
     EXPECT_FALSE(figure->setAnimation(0, "bye", true));
     EXPECT_TRUE(log.contains("no animation \"bye\""));
     EXPECT_EQ(drawn(figure.get()).vertexCount(), 0u);
