@@ -6,6 +6,8 @@
 
 #include "engine/base/random.h"
 #include "engine/base/ref.h"
+#include "engine/nodes/menu_item_image.h"
+#include "engine/nodes/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/storage/key_value_store.h"
 
@@ -95,4 +97,54 @@ void GlobalVar::shuffle(int* values, int count) {
         int j = i + std::rand() / (2147483647 / (count - i) + 1);
         std::swap(values[i], values[j]);
     }
+}
+
+void GlobalVar::addChildNodeToButton(lk::scene::Node* overlay, lk::scene::Node* pressedOverlay,
+                                     lk::scene::Node* disabledOverlay, lk::nodes::MenuItemImage* button,
+                                     bool keepPlace, float dx, float dy) {
+    lk::scene::Node* images[3] = {button->getNormalImage(), button->getSelectedImage(), button->getDisabledImage()};
+    lk::scene::Node* overlays[3] = {overlay, pressedOverlay, disabledOverlay};
+    lk::Size size = button->getContentSize();
+    for (int i = 0; i < 3; ++i) {
+        if (!images[i] || !overlays[i]) continue;
+        images[i]->setCascadeColorEnabled(true);
+        images[i]->setCascadeOpacityEnabled(true);
+        images[i]->addChild(overlays[i]);
+        if (keepPlace) {
+            overlays[i]->setPosition(overlays[i]->getPosition() +
+                                     lk::Vec2(size.width * 0.5f - button->getPositionX(),
+                                              size.height * 0.5f - button->getPositionY()));
+        } else {
+            overlays[i]->setPosition(size.width * 0.5f + dx, size.height * 0.5f + dy);
+        }
+    }
+}
+
+namespace {
+
+// A new sprite on `sprite`'s picture carrying its look and place.
+lk::RefPtr<lk::nodes::Sprite> copySprite(const lk::nodes::Sprite* sprite) {
+    auto copy = lk::nodes::Sprite::createWithTexture(lk::RefPtr<lk::nodes::Texture>(sprite->getTexture()));
+    if (!copy) copy = lk::nodes::Sprite::create();
+    if (sprite->getTexture()) copy->initWithTexture(lk::RefPtr<lk::nodes::Texture>(sprite->getTexture()),
+                                                    sprite->getTextureRect());
+    copy->setScaleX(sprite->getScaleX());
+    copy->setScaleY(sprite->getScaleY());
+    copy->setPosition(sprite->getPosition());
+    copy->setColor(sprite->getColor());
+    copy->setRotation(sprite->getRotation());
+    copy->setLocalZOrder(sprite->getLocalZOrder());
+    copy->setName(sprite->getName());
+    copy->setOpacity(sprite->getOpacity());
+    copy->setVisible(sprite->isVisible());
+    return copy;
+}
+
+}  // namespace
+
+void GlobalVar::addChildNodeToButton(lk::nodes::Sprite* sprite, lk::nodes::MenuItemImage* button, bool keepPlace,
+                                     float dx, float dy) {
+    auto pressedCopy = copySprite(sprite);
+    auto disabledCopy = copySprite(sprite);
+    addChildNodeToButton(sprite, pressedCopy.get(), disabledCopy.get(), button, keepPlace, dx, dy);
 }

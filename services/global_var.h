@@ -43,11 +43,6 @@ public:
                                      bool keepPlace, float dx, float dy);
     static void addChildNodeToButton(lk::nodes::Sprite* sprite, lk::nodes::MenuItemImage* button, bool keepPlace,
                                      float dx, float dy);
-    static void addChildNodeToButton(lk::nodes::Label* label, lk::nodes::MenuItemImage* button, bool keepPlace,
-                                     float dx, float dy);
-
-    static void setLabelWithValue(lk::nodes::Label* label, int value, int digits);
-    static void setLabelTimer(lk::nodes::Label* label, int seconds);
 
     static void setAnchor(lk::scene::Node* node, lk::Vec2 anchor);
     static lk::Rect cloneBoundingBoxWithScale(lk::scene::Node* node, float scale);

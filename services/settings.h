@@ -35,7 +35,11 @@ public:
     std::string websiteUrl() const { return value("websiteUrl"); }
     std::string mailAddress() const { return value("mailAddress"); }
     std::string moreAppsUrl() const { return value("moreAppsUrl"); }
-    std::string passwordPiece() const { return value("passwordPiece"); }
+    // The fixed piece of the resource archive's password, and the marker
+    // hidden in the archive's disguised copy.
+    std::string passwordPiece() const { return value("archivePasswordPiece"); }
+    std::string archiveMarker() const { return value("archiveMarker"); }
+    std::string melodyFile() const { return value("melodyFile"); }
     std::string fallbackKey() const { return value("fallbackKey"); }
     std::string displayTitle() const { return value("displayTitle"); }
     std::string packageName() const { return value("packageName"); }

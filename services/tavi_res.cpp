@@ -1,8 +1,11 @@
 #include "services/tavi_res.h"
 
 #include "engine/base/log.h"
+#include "engine/nodes/menu_item_image.h"
+#include "engine/nodes/particle_system.h"
 #include "engine/nodes/sprite.h"
 #include "engine/nodes/sprite_frame_cache.h"
+#include "engine/nodes/texture_cache.h"
 #include "engine/storage/file_utils.h"
 #include "services/global_var.h"
 #include "services/tavi_user_data.h"
@@ -106,4 +109,98 @@ lk::Vec2 TaviRes::getButtonPosition(lk::nodes::Sprite* sprite, int positionCode)
         case 7: return {0, halfY};
         default: return {0, fullY};
     }
+}
+
+struct TaviRes::ButtonImages {
+    lk::RefPtr<lk::nodes::Sprite> normal;
+    lk::RefPtr<lk::nodes::Sprite> pressed;
+    lk::RefPtr<lk::nodes::Sprite> disabled;
+};
+
+void TaviRes::applyPressedLook(lk::nodes::Sprite* sprite, int positionCode) {
+    if (!sprite) return;
+    sprite->setColor(lk::Color3B::gray());
+    sprite->setScale(0.9f);
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition(getButtonPosition(sprite, positionCode));
+}
+
+TaviRes::ButtonImages TaviRes::makeButtonImages(const std::string& normalName, const std::string& disabledName,
+                                                int positionCode, bool asFile, bool invertStates,
+                                                bool greyDisabled) {
+    ButtonImages images{createSprite(normalName, asFile), createSprite(normalName, asFile),
+                        createSprite(disabledName, asFile)};
+    if (invertStates) {
+        applyPressedLook(images.normal.get(), positionCode);
+    } else {
+        applyPressedLook(images.pressed.get(), positionCode);
+        if (greyDisabled && images.disabled) images.disabled->setColor(lk::Color3B::gray());
+    }
+    return images;
+}
+
+lk::RefPtr<lk::nodes::MenuItemImage> TaviRes::createButton(std::string normalName, std::string disabledName,
+                                                           ButtonCallback callback, int positionCode, int asFile,
+                                                           bool invertStates) {
+    ButtonImages images = makeButtonImages(normalName, disabledName, positionCode, asFile != 0, invertStates, true);
+    return lk::nodes::MenuItemImage::create(images.normal.get(), images.pressed.get(), images.disabled.get(),
+                                            std::move(callback));
+}
+
+lk::RefPtr<lk::nodes::MenuItemImage> TaviRes::createButton(std::string name, ButtonCallback callback,
+                                                           int positionCode, int asFile) {
+    return createButton(name, name, std::move(callback), positionCode, asFile, false);
+}
+
+lk::RefPtr<lk::nodes::MenuItemImage> TaviRes::createButton(std::string name, int positionCode, int asFile) {
+    return createButton(name, [](lk::scene::Node*) {}, positionCode, asFile);
+}
+
+lk::RefPtr<lk::nodes::MenuItemImage> TaviRes::createButton(std::string normalName, std::string pressedName,
+                                                           std::string disabledName, ButtonCallback callback,
+                                                           int /*positionCode*/, int asFile) {
+    auto normal = createSprite(normalName, asFile != 0);
+    auto pressed = createSprite(pressedName, asFile != 0);
+    auto disabled = createSprite(disabledName, asFile != 0);
+    return lk::nodes::MenuItemImage::create(normal.get(), pressed.get(), disabled.get(), std::move(callback));
+}
+
+void TaviRes::initButton(lk::nodes::MenuItemImage* button, std::string name, ButtonCallback callback,
+                         int positionCode, int asFile) {
+    ButtonImages images = makeButtonImages(name, name, positionCode, asFile != 0, false, false);
+    button->initWithImages(images.normal.get(), images.pressed.get(), images.disabled.get(), std::move(callback));
+}
+
+void TaviRes::initButton(lk::nodes::MenuItemImage* button, std::string normalName, std::string disabledName,
+                         ButtonCallback callback, int positionCode, int asFile, bool invertStates) {
+    ButtonImages images = makeButtonImages(normalName, disabledName, positionCode, asFile != 0, invertStates, true);
+    button->initWithImages(images.normal.get(), images.pressed.get(), images.disabled.get(), std::move(callback));
+}
+
+lk::RefPtr<lk::nodes::SpriteFrame> TaviRes::getSpriteFrameWithAdditionalRect(std::string name, lk::Rect rect) {
+    if (mode == 1) {
+        auto* frame = lk::nodes::SpriteFrameCache::shared().getSpriteFrameByName(frameName(name));
+        if (!frame) return nullptr;
+        lk::Rect base = frame->getRect();
+        return lk::nodes::SpriteFrame::create(frame->getTexture(),
+                                              {base.origin.x + rect.origin.x, base.origin.y + rect.origin.y,
+                                               rect.size.width, rect.size.height});
+    }
+    if (mode == 0) {
+        auto texture = lk::nodes::TextureCache::shared().addImage(respath + name);
+        return texture ? lk::nodes::SpriteFrame::create(texture, rect) : nullptr;
+    }
+    return nullptr;
+}
+
+void TaviRes::setParticleTexture(lk::nodes::ParticleSystem* particles, std::string name, bool asFile) {
+    if (mode == 1 && !asFile) {
+        auto sprite = createSprite(name, false);
+        if (sprite && sprite->getTexture()) particles->setTextureWithRect(lk::RefPtr<lk::nodes::Texture>(sprite->getTexture()), sprite->getTextureRect());
+        return;
+    }
+    if (mode != 0 && !asFile) return;
+    std::string path = respath + deviceFolder() + ((mode == 0 && !asFile) ? kDefaultFolder + name : name);
+    auto texture = lk::nodes::TextureCache::shared().addImage(path);
+    if (texture) particles->setTexture(texture);
 }

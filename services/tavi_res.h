@@ -21,7 +21,6 @@ class Sprite;
 class SpriteFrame;
 class MenuItemImage;
 class ParticleSystem;
-class Label;
 }  // namespace lk::nodes
 
 class TaviRes {
@@ -62,7 +61,6 @@ public:
 
     static lk::RefPtr<lk::nodes::SpriteFrame> getSpriteFrameWithAdditionalRect(std::string name, lk::Rect rect);
     static void setParticleTexture(lk::nodes::ParticleSystem* particles, std::string name, bool asFile);
-    static lk::RefPtr<lk::nodes::Label> createLabelTTF(std::string text, std::string fontFile, float fontSize);
 
 private:
     // "sd_res/" or "hd_res/" when device-class folders are on, else empty.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "engine/nodes/menu_item_image.h"
 #include "engine/nodes/sprite.h"
 #include "engine/nodes/sprite_frame_cache.h"
 #include "engine/image/image.h"
@@ -87,6 +88,54 @@ TEST_F(TaviResTest, ButtonPositionsFollowTheTable) {
         EXPECT_NEAR(p.x, c.x, 1e-3f) << c.code;
         EXPECT_NEAR(p.y, c.y, 1e-3f) << c.code;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class TaviResButtons : public GameFixture {};
+
+TEST_F(TaviResButtons, PressedImageIsGreyShrunkAndCentred) {
+    lk::image::Image pixels(100, 50, lk::Color4B(255, 0, 0, 255));
+    auto frame = lk::nodes::SpriteFrame::create(lk::nodes::Texture::create(pixels), lk::Rect(0, 0, 100, 50));
+    lk::nodes::SpriteFrameCache::shared().addSpriteFrame(frame, "ButtonPlay1.png");
+    int calls = 0;
+    auto button = TaviRes::createButton("SceneMenu/ButtonPlay1.png", [&](lk::scene::Node*) { ++calls; }, 0, 0);
+    ASSERT_NE(button, nullptr);
+    auto* pressed = button->getSelectedImage();
+    EXPECT_NEAR(pressed->getBoundingBox().minX(), 5.0f, 1e-3f);
+    EXPECT_NEAR(pressed->getBoundingBox().minY(), 2.5f, 1e-3f);
+    EXPECT_FLOAT_EQ(pressed->getScale(), 0.9f);
+    EXPECT_EQ(pressed->getColor(), lk::Color3B(166, 166, 166));
+    EXPECT_EQ(button->getDisabledImage()->getColor(), lk::Color3B(166, 166, 166));
+    EXPECT_EQ(button->getNormalImage()->getColor(), lk::Color3B::white());
+    button->activate();
+    EXPECT_EQ(calls, 1);
+
+    // Inverted states: the normal picture takes the pressed look.
+    auto inverted = TaviRes::createButton("ButtonPlay1.png", "ButtonPlay1.png", nullptr, 0, 0, true);
+    EXPECT_FLOAT_EQ(inverted->getNormalImage()->getScale(), 0.9f);
+    EXPECT_EQ(inverted->getSelectedImage()->getColor(), lk::Color3B::white());
+
+    // initButton keeps the disabled picture's colours.
+    TaviRes::initButton(button.get(), "ButtonPlay1.png", nullptr, 0, 0);
+    EXPECT_EQ(button->getDisabledImage()->getColor(), lk::Color3B::white());
+    EXPECT_EQ(button->getSelectedImage()->getColor(), lk::Color3B(166, 166, 166));
+}
+
+TEST_F(TaviResButtons, ASheetIsLoadedOnceAndUnloadedOnlyWhenLoaded) {
+    if (resourceFolder().empty()) GTEST_SKIP() << "resources not built";
+    auto& frames = lk::nodes::SpriteFrameCache::shared();
+    TaviRes::unloadTexturePack("SceneMenu");  // never loaded: nothing happens
+    TaviRes::loadTexturePack("SceneMenu");
+    size_t loaded = frames.size();
+    EXPECT_GT(loaded, 0u);
+    TaviRes::loadTexturePack("SceneMenu");
+    EXPECT_EQ(frames.size(), loaded);
+    EXPECT_NE(TaviRes::createSprite("SceneMenu/Title.png", false), nullptr);
+    TaviRes::unloadTexturePack("SceneMenu");
+    EXPECT_EQ(frames.size(), 0u);
 }
 
 }  // namespace

@@ -29,9 +29,11 @@ const char* kTestSettings = R"({
   "googlePlusUrl": "https://plus.lukira.example/page",
   "instagramUrl": "https://instagram.lukira.example/page",
   "websiteUrl": "https://www.lukira.example",
-  "mailAddress": "mailto:halo@lukira.example",
+  "mailAddress": "halo@lukira.example",
   "moreAppsUrl": "https://apps.lukira.example/more",
-  "passwordPiece": "0123456789abcdef",
+  "archivePasswordPiece": "0123456789abcdef",
+  "archiveMarker": "MARKER",
+  "melodyFile": "sfx/melodi/melodi.json",
   "fallbackKey": "qwertyuiopasdfghjklzxcvbnmqwertyuiopasdfghjklzxcvbnmqwertyuiopasdfghjklzxcvbnmqwertyuiopasdfghjklzxcvbnmqwertyuiopasdfghjk",
   "displayTitle": "Lukira",
   "packageName": "org.lukira.game"
