@@ -4,6 +4,7 @@
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -119,7 +120,12 @@ Sound renderScore(const std::string& text, const std::string& sourceName) {
     int lineNo = 0;
     while (std::getline(lines, line)) {
         ++lineNo;
-        line = line.substr(0, line.find('#'));
+        // A comment starts with "#" at the line's start or after a blank ("F#5" is a pitch).
+        for (size_t at = line.find('#'); at != std::string::npos; at = line.find('#', at + 1))
+            if (at == 0 || std::isspace(static_cast<unsigned char>(line[at - 1]))) {
+                line.erase(at);
+                break;
+            }
         std::istringstream in(line);
         std::string word;
         if (!(in >> word)) continue;

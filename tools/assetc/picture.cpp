@@ -156,8 +156,6 @@ void buildCard(const std::string& templateSvg, const std::string& pictureSvg, co
         cairo_scale(cr, 0.25, 0.25);
         cairo_translate(cr, -catalogue::kLineArtCentre.x, -(kDesignHeight - catalogue::kLineArtCentre.y));
         picture.drawInto(cr, "lineart");
-    } else {
-        std::fprintf(stderr, "warning: %s: no picture yet, the card is left empty\n", outPng.c_str());
     }
     cairo_destroy(cr);
     writePng(outPng, fromCairoSurface(surface));
