@@ -8,4 +8,4 @@ out="$2"
 voice=$(head -n 1 "$say")
 text=$(tail -n +2 "$say")
 mkdir -p "$(dirname "$out")"
-exec espeak-ng -v "$voice" -s 140 -p 60 -w "$out" "$text"
+exec espeak-ng -v "$voice" -s 165 -p 60 -w "$out" "$text"
