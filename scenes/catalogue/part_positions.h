@@ -13,7 +13,8 @@ inline constexpr int kPictureCount = 30;
 
 // Number of colourable parts of each picture, by picture identifier.
 inline constexpr int kTotalParts[kPictureCount] = {
-    9, 10, 9, 10, 9, 9, 25, 14, 17, 10, 11, 10, 14, 17, 29, 10, 8, 9, 13, 18, 17, 10, 8, 16, 10, 20, 14, 12, 13, 11,
+    9, 10, 9, 10, 9, 9, 25, 14, 17, 10, 11, 10, 14, 17, 29,
+    10, 8, 9, 13, 18, 17, 10, 8, 16, 10, 20, 14, 12, 13, 11,
 };
 
 // Part positions, one table per picture; entry k is the centre of part image k + 1.

@@ -178,6 +178,8 @@ void buildReview(const std::vector<std::string>& pictureSvgs, const std::string&
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* font = pango_font_description_from_string("Andika Bold 15");
     pango_layout_set_font_description(layout, font);
+    pango_layout_set_width(layout, (cellW - 8) * PANGO_SCALE);
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
     for (int id = 0; id < catalogue::kPictureCount; ++id) {
         double x = 8 + (id % kColumns) * (cellW + 8), y = 8 + (id / kColumns) * (cellH + kLabel + 8);
         cairo_save(cr);
