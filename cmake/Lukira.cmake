@@ -54,7 +54,8 @@ function(lukira_test)
   lukira_warnings(${A_NAME})
   gtest_discover_tests(${A_NAME}
     PROPERTIES LABELS ${A_LABEL}
-    ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy;LUKIRA_RESOURCES=set:${PROJECT_BINARY_DIR}/resources"
+    # The two entries are one property value: escape the list separator.
+    ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy\\;LUKIRA_RESOURCES=set:${PROJECT_BINARY_DIR}/resources"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -1,0 +1,258 @@
+#include "desktop/host.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "desktop/script.h"
+#include "engine/base/log.h"
+#include "engine/director/director.h"
+#include "engine/gl/renderer.h"
+#include "engine/image/image_decoder.h"
+#include "engine/image/png_codec.h"
+#include "engine/input/key_code.h"
+#include "engine/render/render_queue.h"
+
+namespace lk::desktop {
+namespace {
+
+const char* kTag = "host";
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kMouseTouchId = 0;
+
+struct Host {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::unique_ptr<gl::Renderer> renderer;
+    int width = 0;
+    int height = 0;
+    bool backgrounded = false;
+    bool mouseDown = false;
+
+    ~Host() {
+        renderer.reset();
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+
+    void updateSize() {
+        SDL_GL_GetDrawableSize(window, &width, &height);
+        director::Director::instance().setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    }
+
+    void drawFrame() {
+        director::Director& director = director::Director::instance();
+        render::RenderQueue queue;
+        director.drawScene(queue);
+        gl::FrameStats stats = renderer->drawFrame(queue, director.getViewTransform(), width, height);
+        director.setVerticesDrawnLastFrame(stats.vertices);
+    }
+
+    void step() {
+        director::Director::instance().step(kFrame);
+        drawFrame();
+    }
+
+    // Design units (y up) to framebuffer pixels (y down), as windows report.
+    Vec2 designToPixels(Vec2 design) const {
+        Vec2 p = director::Director::instance().getViewTransform().apply(design);
+        return Vec2(p.x, static_cast<float>(height) - p.y);
+    }
+
+    void background(bool toBackground, director::Application& app) {
+        if (toBackground == backgrounded) return;
+        backgrounded = toBackground;
+        if (toBackground) app.applicationDidEnterBackground();
+        else app.applicationWillEnterForeground();
+    }
+};
+
+bool createWindow(Host& host, const HostOptions& options, const director::ContextAttributes& attributes) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencilBits);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!options.headless) flags |= SDL_WINDOW_RESIZABLE;
+    host.window = SDL_CreateWindow("Lukira", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
+                                   options.windowHeight, flags);
+    if (!host.window) {
+        LK_LOGE(kTag, "cannot open a window: %s", SDL_GetError());
+        return false;
+    }
+    host.context = SDL_GL_CreateContext(host.window);
+    if (!host.context) {
+        LK_LOGE(kTag, "cannot create a GL ES 2 context: %s", SDL_GetError());
+        return false;
+    }
+    SDL_GL_SetSwapInterval(1);
+    host.renderer = std::make_unique<gl::Renderer>();
+    if (!host.renderer->valid()) return false;
+    host.updateSize();
+    return true;
+}
+
+bool saveShot(Host& host, const HostOptions& options, const std::string& name) {
+    image::Image pixels = host.renderer->readFramebuffer(0, 0, host.width, host.height);
+    for (size_t i = 3; i < pixels.bytes().size(); i += 4) pixels.bytes()[i] = 255;
+    std::string dir = options.shotsDir.empty() ? "." : options.shotsDir;
+    std::string path = dir + "/" + name;
+    if (!image::writeFileAtomically(path, image::encodePng(pixels))) return false;
+    LK_LOGI(kTag, "shot %s", path.c_str());
+    return true;
+}
+
+int runScript(Host& host, const HostOptions& options) {
+    std::ifstream in(options.scriptPath);
+    if (!in) {
+        std::fprintf(stderr, "lukira: cannot read script %s\n", options.scriptPath.c_str());
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    Script script = parseScript(text.str());
+    if (!script.ok) {
+        std::fprintf(stderr, "lukira: %s: %s\n", options.scriptPath.c_str(), script.error.c_str());
+        return 2;
+    }
+    director::Director& director = director::Director::instance();
+    host.drawFrame();
+    for (const ScriptStep& step : script.steps) {
+        std::vector<int> ids{kMouseTouchId};
+        std::vector<Vec2> at{host.designToPixels(step.point)};
+        switch (step.kind) {
+            case ScriptStep::Kind::Wait:
+                for (int frames = static_cast<int>(step.seconds * 60.0f + 0.5f); frames > 0; --frames) host.step();
+                break;
+            case ScriptStep::Kind::Tap:
+                director.handleTouchesBegan(ids, at);
+                host.step();
+                director.handleTouchesEnded(ids, at);
+                host.step();
+                break;
+            case ScriptStep::Kind::Down: director.handleTouchesBegan(ids, at); host.step(); break;
+            case ScriptStep::Kind::Move: director.handleTouchesMoved(ids, at); host.step(); break;
+            case ScriptStep::Kind::Up: director.handleTouchesEnded(ids, at); host.step(); break;
+            case ScriptStep::Kind::KeyBack:
+                director.handleKey(input::kKeyBack, true);
+                director.handleKey(input::kKeyBack, false);
+                host.step();
+                break;
+            case ScriptStep::Kind::Shot:
+                host.drawFrame();
+                if (!saveShot(host, options, step.name)) {
+                    std::fprintf(stderr, "lukira: %s: line %d: cannot write %s\n", options.scriptPath.c_str(),
+                                 step.line, step.name.c_str());
+                    return 3;
+                }
+                break;
+        }
+        if (director.isEndRequested()) break;
+    }
+    return 0;
+}
+
+void handleEvent(Host& host, const SDL_Event& event, director::Application& app, bool& quit) {
+    director::Director& director = director::Director::instance();
+    auto one = [](float x, float y) { return std::vector<Vec2>{Vec2(x, y)}; };
+    switch (event.type) {
+        case SDL_QUIT: quit = true; break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED: host.updateSize(); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED: host.background(true, app); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED: host.background(false, app); break;
+                default: break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            host.mouseDown = true;
+            director.handleTouchesBegan({kMouseTouchId}, one(event.button.x * 1.0f, event.button.y * 1.0f));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID || !host.mouseDown) break;
+            director.handleTouchesMoved({kMouseTouchId}, one(event.motion.x * 1.0f, event.motion.y * 1.0f));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            host.mouseDown = false;
+            director.handleTouchesEnded({kMouseTouchId}, one(event.button.x * 1.0f, event.button.y * 1.0f));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Finger ids stay apart from the mouse's touch id 0.
+            int id = 1 + static_cast<int>(event.tfinger.fingerId & 0x3FFFFFFF);
+            auto at = one(event.tfinger.x * host.width, event.tfinger.y * host.height);
+            if (event.type == SDL_FINGERDOWN) director.handleTouchesBegan({id}, at);
+            else if (event.type == SDL_FINGERMOTION) director.handleTouchesMoved({id}, at);
+            else director.handleTouchesEnded({id}, at);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            SDL_Keycode key = event.key.keysym.sym;
+            bool pressed = event.type == SDL_KEYDOWN;
+            if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+                if (!event.key.repeat) director.handleKey(input::kKeyBack, pressed);
+            } else if (key == SDLK_F11 && pressed && !event.key.repeat) {
+                bool full = SDL_GetWindowFlags(host.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                SDL_SetWindowFullscreen(host.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+int runWindow(Host& host, director::Application& app) {
+    director::Director& director = director::Director::instance();
+    bool quit = false;
+    while (!quit && !director.isEndRequested()) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handleEvent(host, event, app, quit);
+        Uint64 start = SDL_GetPerformanceCounter();
+        host.step();
+        SDL_GL_SwapWindow(host.window);
+        // Vsync paces the loop; without it, sleep out the rest of the frame.
+        double spent = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+        if (spent < kFrame * 0.5) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000.0));
+    }
+    return 0;
+}
+
+}  // namespace
+
+int runHost(const HostOptions& options, const ApplicationFactory& makeApplication) {
+    if (options.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "lukira: SDL does not start: %s\n", SDL_GetError());
+        return 1;
+    }
+    Host host;
+    std::unique_ptr<director::Application> app = makeApplication(options);
+    if (!app || !createWindow(host, options, app->initContextAttributes())) return 1;
+    if (!app->applicationDidFinishLaunching()) return 1;
+    int code = options.headless ? (options.scriptPath.empty() ? 0 : runScript(host, options)) : runWindow(host, *app);
+    director::Director::instance().reset();
+    return code;
+}
+
+}  // namespace lk::desktop

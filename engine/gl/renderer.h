@@ -1,0 +1,103 @@
+// The OpenGL ES 2 renderer: owns GL textures and offscreen targets and
+// executes render queues. GLSL ES 1.00 only (Mesa hands out a newer context
+// than asked; features are never decided from the version string).
+//
+// Drawing: one draw call per Triangles command, premultiplied alpha, normal
+// (ONE, ONE_MINUS_SRC_ALPHA) and additive (ONE, ONE) blending. Clipping
+// nests through the stencil buffer: a clip shape increments the stencil
+// where its alpha passes the threshold; content draws where the stencil
+// equals the clip depth; popping resets everything above the parent depth.
+// Offscreen targets are an RGBA8 texture plus one GL_DEPTH24_STENCIL8_OES
+// renderbuffer attached to both the depth and the stencil points.
+//
+// Create it with a current GL context; it installs itself as the current
+// render device and uninstalls itself when destroyed. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/affine_transform.h"
+#include "engine/render/render_device.h"
+
+namespace lk::gl {
+
+struct FrameStats {
+    uint32_t drawCalls = 0;
+    uint32_t vertices = 0;
+};
+
+class Renderer : public render::RenderDevice {
+public:
+    Renderer();
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // False when the shaders did not build (logged).
+    bool valid() const { return program_ != 0; }
+
+    // Executes the deferred queue, clears the default framebuffer of
+    // width x height pixels to `clear`, draws `scene` through `view`
+    // (world design units -> framebuffer pixels, y up), then runs the
+    // completion steps. Returns what the scene queue drew.
+    FrameStats drawFrame(render::RenderQueue& scene, const AffineTransform& view, int width, int height,
+                         Color4F clear = Color4F(0, 0, 0, 1));
+    // Executes one queue into the default framebuffer without clearing.
+    FrameStats execute(render::RenderQueue& queue, const AffineTransform& view, int width, int height);
+    // Pixels of the default framebuffer, rows from the top.
+    image::Image readFramebuffer(int x, int y, int width, int height);
+
+    render::TextureHandle createTexture(const image::Image& premultiplied) override;
+    void destroyTexture(render::TextureHandle texture) override;
+    render::TargetHandle createTarget(int width, int height) override;
+    void destroyTarget(render::TargetHandle target) override;
+    render::TextureHandle targetTexture(render::TargetHandle target) const override;
+    image::Image readTarget(render::TargetHandle target) override;
+    void flushNow() override;
+
+private:
+    struct Target {
+        unsigned framebuffer = 0;
+        unsigned texture = 0;
+        unsigned depthStencil = 0;
+        int width = 0;
+        int height = 0;
+    };
+    struct Pass {
+        unsigned framebuffer = 0;
+        int width = 0;
+        int height = 0;
+        AffineTransform view;
+        std::vector<bool> clips;  // inverted flag per open clip
+    };
+
+    void buildProgram();
+    void runDeferred();
+    void beginPass(const Pass& pass);
+    void setProjection(const AffineTransform& view, int width, int height);
+    void setBlend(render::BlendMode blend);
+    void bindTexture(render::TextureHandle texture);
+    void uploadGeometry(const render::RenderQueue& queue);
+    void drawFullViewport();
+    void applyContentStencil(const Pass& pass);
+    void pushClip(Pass& pass, float alphaThreshold, bool inverted);
+    void beginClipContent(Pass& pass);
+    void popClip(Pass& pass);
+
+    unsigned program_ = 0;
+    int projectionLocation_ = -1;
+    int thresholdLocation_ = -1;
+    unsigned vertexBuffer_ = 0;
+    unsigned indexBuffer_ = 0;
+    unsigned viewportQuad_ = 0;
+    unsigned whiteTexture_ = 0;
+    std::unordered_map<render::TargetHandle, Target> targets_;
+    render::TargetHandle nextTarget_ = 1;
+    int blend_ = -1;
+    unsigned boundTexture_ = ~0u;
+    std::vector<Pass> passes_;
+};
+
+}  // namespace lk::gl

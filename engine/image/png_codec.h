@@ -1,0 +1,20 @@
+// PNG through libpng: decoding from memory into straight-alpha RGBA, and
+// encoding RGBA (straight alpha) with its alpha channel. Corrupt or
+// truncated input gives an empty image and a log line, never a read past
+// the buffer. Any thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/image/image.h"
+
+namespace lk::image {
+
+bool looksLikePng(const uint8_t* data, size_t size);
+Image decodePng(const uint8_t* data, size_t size);
+// Empty result when the image is empty or libpng fails.
+std::vector<uint8_t> encodePng(const Image& image);
+
+}  // namespace lk::image

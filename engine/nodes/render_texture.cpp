@@ -1,0 +1,87 @@
+#include "engine/nodes/render_texture.h"
+
+#include "engine/base/log.h"
+#include "engine/image/image_decoder.h"
+#include "engine/image/png_codec.h"
+#include "engine/nodes/quad.h"
+#include "engine/render/render_device.h"
+
+namespace lk::nodes {
+
+RefPtr<RenderTexture> RenderTexture::create(int width, int height) {
+    render::RenderDevice& device = render::renderDevice();
+    render::TargetHandle target = device.createTarget(width, height);
+    if (target == 0) {
+        LK_LOGE("render", "cannot make a %dx%d render target", width, height);
+        return nullptr;
+    }
+    RefPtr<RenderTexture> texture = makeRef<RenderTexture>();
+    texture->target_ = target;
+    texture->deviceSerial_ = device.serial();
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->setAnchorPoint(Vec2(0.5f, 0.5f));
+    texture->setContentSize(Size(static_cast<float>(width), static_cast<float>(height)));
+    return texture;
+}
+
+RenderTexture::~RenderTexture() {
+    render::RenderDevice& device = render::renderDevice();
+    if (device.serial() != deviceSerial_) return;
+    // Queued drawing may still use the target: release it after that.
+    render::TargetHandle target = target_;
+    uint64_t serial = deviceSerial_;
+    device.deferred().addCallback([target, serial] {
+        if (render::renderDevice().serial() == serial) render::renderDevice().destroyTarget(target);
+    });
+}
+
+void RenderTexture::begin() {
+    render::renderDevice().deferred().beginTarget(target_, AffineTransform(), false, Color4F(0, 0, 0, 0), false);
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a, float) {
+    render::renderDevice().deferred().beginTarget(target_, AffineTransform(), true, Color4F(r, g, b, a), true);
+}
+
+void RenderTexture::visit(scene::Node* node) {
+    if (!node) return;
+    scene::Node* parent = node->getParent();
+    AffineTransform parentWorld = parent ? parent->getNodeToWorldTransform() : AffineTransform();
+    capturing_ = true;
+    node->visit(render::renderDevice().deferred(), parentWorld, 0);
+    capturing_ = false;
+}
+
+void RenderTexture::end() { render::renderDevice().deferred().endTarget(); }
+
+void RenderTexture::saveToFile(const std::string& path, bool withAlpha, SaveCompletion completion) {
+    render::TargetHandle target = target_;
+    render::renderDevice().deferred().addCallback([target, path, withAlpha, completion] {
+        render::RenderDevice& device = render::renderDevice();
+        image::Image pixels = device.readTarget(target);
+        bool written = false;
+        if (pixels.empty()) {
+            LK_LOGE("render", "nothing to save to %s", path.c_str());
+        } else {
+            if (withAlpha) {
+                pixels.unpremultiply();
+            } else {
+                for (size_t i = 3; i < pixels.bytes().size(); i += 4) pixels.bytes()[i] = 255;
+            }
+            written = image::writeFileAtomically(path, image::encodePng(pixels));
+        }
+        if (completion) device.addCompletion([completion, written, path] { completion(written, path); });
+    });
+}
+
+void RenderTexture::draw(render::RenderQueue& queue, const AffineTransform& world, uint32_t) {
+    if (capturing_) return;
+    // The target's rows run bottom-up: flip so the picture stands upright.
+    QuadUV uv{0, 1, 1, 0};
+    addLocalQuad(queue, world, Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)), uv,
+                 premultipliedColor(getDisplayedColor(), getDisplayedOpacity()),
+                 render::renderDevice().targetTexture(target_), render::BlendMode::Normal);
+}
+
+}  // namespace lk::nodes

@@ -1,0 +1,56 @@
+// RenderTexture: an offscreen target of width x height pixels (RGBA8 with
+// depth 24 and stencil 8) shown upright as this node's picture, centred on
+// its position (anchor 0.5, 0.5; content size = the target size).
+//
+// Drawing into it: begin() (or beginWithClear), visit(node) for any nodes,
+// end(). Each node is drawn with its on-screen placement (its parents'
+// transforms included), adding to what the target holds; design point
+// (x, y) lands on target pixel (x, y). The work is queued on the render
+// device and carried out with the next frame (before the scene) or at
+// once with flushNow(). While a tree is visited into the target, the
+// target's own picture is left out. saveToFile() queues the read-back and
+// PNG write, then calls `completion` on the main thread. Main thread only.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/render/render_queue.h"
+#include "engine/scene/node.h"
+
+namespace lk::nodes {
+
+class RenderTexture : public scene::Node {
+public:
+    // Null (with a log line) when the backend cannot make the target.
+    static RefPtr<RenderTexture> create(int width, int height);
+    ~RenderTexture() override;
+
+    void begin();
+    // Clears colour to (r, g, b, a) and depth to `depth` first.
+    void beginWithClear(float r, float g, float b, float a, float depth = 1.0f);
+    // Draws `node` (and its subtree) into the target at its on-screen placement.
+    void visit(scene::Node* node);
+    using scene::Node::visit;
+    void end();
+
+    // Completion: (written, path). The file is written to a temporary and
+    // renamed, so it is complete when anyone sees it.
+    using SaveCompletion = std::function<void(bool, const std::string&)>;
+    void saveToFile(const std::string& path, bool withAlpha, SaveCompletion completion = nullptr);
+
+    render::TargetHandle target() const { return target_; }
+    int pixelsWide() const { return width_; }
+    int pixelsHigh() const { return height_; }
+
+    void draw(render::RenderQueue& queue, const AffineTransform& world, uint32_t flags) override;
+
+private:
+    render::TargetHandle target_ = 0;
+    uint64_t deviceSerial_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool capturing_ = false;
+};
+
+}  // namespace lk::nodes

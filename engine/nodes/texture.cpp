@@ -1,0 +1,45 @@
+#include "engine/nodes/texture.h"
+
+#include "engine/render/render_device.h"
+
+namespace lk::nodes {
+
+RefPtr<Texture> Texture::create(const image::Image& straight, bool keepImage) {
+    if (straight.empty()) return nullptr;
+    image::Image premultiplied = straight;
+    premultiplied.premultiply();
+    render::RenderDevice& device = render::renderDevice();
+    render::TextureHandle handle = device.createTexture(premultiplied);
+    if (handle == 0) return nullptr;
+    RefPtr<Texture> texture(new Texture());
+    texture->handle_ = handle;
+    texture->width_ = straight.width();
+    texture->height_ = straight.height();
+    texture->owned_ = true;
+    texture->deviceSerial_ = device.serial();
+    if (keepImage) texture->keepImage(straight);
+    return texture;
+}
+
+RefPtr<Texture> Texture::wrap(render::TextureHandle handle, int width, int height) {
+    RefPtr<Texture> texture(new Texture());
+    texture->handle_ = handle;
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->deviceSerial_ = render::renderDevice().serial();
+    return texture;
+}
+
+Texture::~Texture() {
+    if (!owned_) return;
+    render::RenderDevice& device = render::renderDevice();
+    if (device.serial() != deviceSerial_) return;  // its device is gone, and the handle with it
+    // Drawing already queued may still use the handle: release it after that.
+    render::TextureHandle handle = handle_;
+    uint64_t serial = deviceSerial_;
+    device.deferred().addCallback([handle, serial] {
+        if (render::renderDevice().serial() == serial) render::renderDevice().destroyTexture(handle);
+    });
+}
+
+}  // namespace lk::nodes

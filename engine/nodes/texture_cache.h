@@ -1,0 +1,39 @@
+// The texture cache: one texture per image path, decoded once. Paths go
+// through the file search (the resolver the host installs) before reading.
+// A missing or undecodable file logs and gives null. Main thread only.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/nodes/texture.h"
+
+namespace lk::nodes {
+
+class TextureCache {
+public:
+    using PathResolver = std::function<std::string(const std::string&)>;
+
+    static TextureCache& shared();
+    // Turns a search path into a readable file path (default: unchanged).
+    void setPathResolver(PathResolver resolver) { resolver_ = std::move(resolver); }
+    std::string fullPath(const std::string& path) const { return resolver_ ? resolver_(path) : path; }
+
+    // The texture of `path`, loading it on first use. With `keepImage` the
+    // decoded image stays on the texture for hit tests.
+    RefPtr<Texture> addImage(const std::string& path, bool keepImage = false);
+    // Already loaded texture or null.
+    RefPtr<Texture> getTextureForKey(const std::string& path) const;
+    // Drops textures that nothing but the cache holds.
+    void removeUnusedTextures();
+    void removeAllTextures();
+    void removeTexture(Texture* texture);
+    size_t size() const { return textures_.size(); }
+
+private:
+    PathResolver resolver_;
+    std::map<std::string, RefPtr<Texture>> textures_;
+};
+
+}  // namespace lk::nodes

@@ -1,0 +1,53 @@
+#include "engine/render/render_device.h"
+
+namespace lk::render {
+
+RenderDevice::RenderDevice() {
+    static uint64_t nextSerial = 1;
+    serial_ = nextSerial++;
+}
+
+void RenderDevice::runCompletions() {
+    while (!completions_.empty()) {
+        std::vector<std::function<void()>> steps;
+        steps.swap(completions_);
+        for (auto& step : steps) step();
+    }
+}
+
+TextureHandle NullRenderDevice::createTexture(const image::Image& premultiplied) {
+    return premultiplied.empty() ? 0 : next_++;
+}
+
+TargetHandle NullRenderDevice::createTarget(int width, int height) {
+    if (width <= 0 || height <= 0) return 0;
+    targetSizes_.emplace_back(width, height);
+    return static_cast<TargetHandle>(targetSizes_.size());
+}
+
+image::Image NullRenderDevice::readTarget(TargetHandle target) {
+    if (target == 0 || target > targetSizes_.size()) return {};
+    auto size = targetSizes_[target - 1];
+    return image::Image(size.first, size.second);
+}
+
+void NullRenderDevice::flushNow() {
+    RenderQueue queue;
+    std::swap(queue, deferred_);
+    for (const Command& command : queue.commands())
+        if (command.kind == Command::Kind::Callback) queue.callbacks()[command.callbackIndex]();
+    runCompletions();
+}
+
+namespace {
+NullRenderDevice& nullDevice() {
+    static NullRenderDevice device;
+    return device;
+}
+RenderDevice* current = nullptr;
+}  // namespace
+
+RenderDevice& renderDevice() { return current ? *current : nullDevice(); }
+void setRenderDevice(RenderDevice* device) { current = device; }
+
+}  // namespace lk::render

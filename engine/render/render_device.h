@@ -1,0 +1,78 @@
+// What nodes may ask of the graphics backend without knowing GL: textures
+// and offscreen targets as handles, read-backs, and the deferred queue.
+//
+// Drawing asked for outside the frame (a render target's begin/visit/end in
+// a touch handler, a save) goes into `deferred()`; the backend executes it
+// at the start of the next frame, before the scene, or at once on
+// `flushNow()`. Completion steps (e.g. "the file is written") are queued
+// with `addCompletion` from inside that execution and run on the main
+// thread after it, before `flushNow()` returns.
+//
+// One device is current for the process (`renderDevice()`); until a
+// backend installs itself it is a NullRenderDevice, which keeps handles and
+// sizes, draws nothing and reads back transparent pixels, so node logic runs
+// in tests without a GPU. Main thread only.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/image/image.h"
+#include "engine/render/render_queue.h"
+
+namespace lk::render {
+
+class RenderDevice {
+public:
+    RenderDevice();
+    virtual ~RenderDevice() = default;
+    // Distinct for every device made in this process: handles of one device
+    // mean nothing to another (caches compare it to drop stale textures).
+    uint64_t serial() const { return serial_; }
+
+    // `premultiplied` RGBA, rows from the top. Returns 0 on failure.
+    virtual TextureHandle createTexture(const image::Image& premultiplied) = 0;
+    virtual void destroyTexture(TextureHandle texture) = 0;
+    // An offscreen target of width x height pixels: RGBA8 colour with a 24-bit
+    // depth and 8-bit stencil buffer, cleared to transparent. 0 on failure.
+    virtual TargetHandle createTarget(int width, int height) = 0;
+    virtual void destroyTarget(TargetHandle target) = 0;
+    // The colour texture of a target (rows bottom-up, as GL draws them).
+    virtual TextureHandle targetTexture(TargetHandle target) const = 0;
+    // The target's pixels, premultiplied, rows from the top.
+    virtual image::Image readTarget(TargetHandle target) = 0;
+    // Executes the deferred queue now, then runs the completion steps.
+    virtual void flushNow() = 0;
+
+    RenderQueue& deferred() { return deferred_; }
+    void addCompletion(std::function<void()> step) { completions_.push_back(std::move(step)); }
+    // Runs the queued completion steps (steps queued meanwhile run too).
+    void runCompletions();
+
+protected:
+    uint64_t serial_;
+    RenderQueue deferred_;
+    std::vector<std::function<void()>> completions_;
+};
+
+// Records handles; draws nothing. Executing the deferred queue runs its callbacks.
+class NullRenderDevice : public RenderDevice {
+public:
+    TextureHandle createTexture(const image::Image& premultiplied) override;
+    void destroyTexture(TextureHandle) override {}
+    TargetHandle createTarget(int width, int height) override;
+    void destroyTarget(TargetHandle) override {}
+    TextureHandle targetTexture(TargetHandle target) const override { return 100000 + target; }
+    image::Image readTarget(TargetHandle target) override;
+    void flushNow() override;
+
+private:
+    uint32_t next_ = 1;
+    std::vector<std::pair<int, int>> targetSizes_;
+};
+
+RenderDevice& renderDevice();
+// Installs `device` as current (nullptr restores the null device).
+void setRenderDevice(RenderDevice* device);
+
+}  // namespace lk::render

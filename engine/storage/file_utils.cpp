@@ -1,0 +1,199 @@
+#include "engine/storage/file_utils.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/base/log.h"
+
+namespace lk::storage {
+namespace {
+
+constexpr const char* kTag = "Files";
+namespace fs = std::filesystem;
+
+std::string withTrailingSlash(std::string path) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path;
+}
+
+bool writeAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Makes a finished rename survive a power cut as well.
+void syncFolder(const std::string& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+FileUtils& FileUtils::instance() {
+    static FileUtils files;
+    return files;
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    searchPaths_.clear();
+    for (const auto& p : paths) searchPaths_.push_back(withTrailingSlash(p));
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool atFront) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto where = atFront ? searchPaths_.begin() : searchPaths_.end();
+    searchPaths_.insert(where, withTrailingSlash(path));
+}
+
+std::vector<std::string> FileUtils::searchPaths() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return searchPaths_;
+}
+
+bool FileUtils::setWritablePath(const std::string& path) {
+    std::error_code error;
+    if (path.empty()) return false;
+    fs::create_directories(path, error);
+    if (!fs::is_directory(path, error)) {
+        LK_LOGE(kTag, "cannot create the writable directory %s", path.c_str());
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    writablePath_ = withTrailingSlash(path);
+    return true;
+}
+
+std::string FileUtils::writablePath() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return writablePath_;
+}
+
+std::string FileUtils::fullPathFor(const std::string& path) const {
+    if (path.empty()) return {};
+    std::error_code error;
+    if (isAbsolutePath(path)) return fs::exists(path, error) ? path : std::string();
+    for (const auto& folder : searchPaths()) {
+        std::string candidate = joinPath(folder, path);
+        if (fs::exists(candidate, error)) return candidate;
+    }
+    return {};
+}
+
+bool FileUtils::exists(const std::string& path) const { return !fullPathFor(path).empty(); }
+
+bool FileUtils::isDirectory(const std::string& path) const {
+    std::string full = fullPathFor(path);
+    std::error_code error;
+    return !full.empty() && fs::is_directory(full, error);
+}
+
+std::vector<uint8_t> FileUtils::readBytes(const std::string& path) const {
+    std::string full = fullPathFor(path);
+    std::ifstream in;
+    if (!full.empty() && !isDirectory(full)) in.open(full, std::ios::binary);
+    if (!in.is_open()) {
+        LK_LOGW(kTag, "cannot read %s", full.empty() ? path.c_str() : full.c_str());
+        return {};
+    }
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string FileUtils::readText(const std::string& path) const {
+    std::vector<uint8_t> bytes = readBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string FileUtils::writableTarget(const std::string& path) const {
+    if (isAbsolutePath(path)) return path;
+    std::string base = writablePath();
+    if (base.empty() || path.empty()) {
+        LK_LOGE(kTag, "no writable directory for %s", path.c_str());
+        return {};
+    }
+    return joinPath(base, path);
+}
+
+bool FileUtils::writeBytes(const std::string& path, const void* data, size_t size) const {
+    const std::string target = writableTarget(path);
+    if (target.empty()) return false;
+    const std::string folder = fs::path(target).parent_path().string();
+    std::string temporary = target + ".tmp-XXXXXX";
+    int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        LK_LOGE(kTag, "cannot write %s: %s", target.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, static_cast<const uint8_t*>(data), size) &&
+              ::fsync(fd) == 0;
+    int savedErrno = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        LK_LOGE(kTag, "cannot write %s: %s", target.c_str(), std::strerror(savedErrno));
+        return false;
+    }
+    syncFolder(folder);
+    return true;
+}
+
+bool FileUtils::writeBytes(const std::string& path, const std::vector<uint8_t>& data) const {
+    return writeBytes(path, data.data(), data.size());
+}
+
+bool FileUtils::writeText(const std::string& path, const std::string& text) const {
+    return writeBytes(path, text.data(), text.size());
+}
+
+bool FileUtils::remove(const std::string& path) const {
+    const std::string target = writableTarget(path);
+    if (target.empty()) return false;
+    std::error_code error;
+    bool removed = fs::remove(target, error);
+    if (error) LK_LOGW(kTag, "cannot remove %s: %s", path.c_str(), error.message().c_str());
+    return removed;
+}
+
+bool FileUtils::createDirectories(const std::string& path) const {
+    const std::string target = writableTarget(path);
+    if (target.empty()) return false;
+    std::error_code error;
+    fs::create_directories(target, error);
+    if (!fs::is_directory(target, error)) {
+        LK_LOGE(kTag, "cannot create the folder %s", target.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string FileUtils::joinPath(const std::string& base, const std::string& rest) {
+    if (base.empty() || isAbsolutePath(rest)) return rest;
+    if (rest.empty()) return base;
+    return withTrailingSlash(base) + rest;
+}
+
+bool FileUtils::isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
+}  // namespace lk::storage

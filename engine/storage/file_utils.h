@@ -1,0 +1,70 @@
+// The engine's file service: read-only resources found through ordered search
+// paths (first hit wins), and one writable directory that the host sets.
+// Whole-file reads and atomic whole-file writes; failures are an empty result
+// or false plus a log line, never an exception. One process-wide instance
+// (`FileUtils::instance()`); configure it on the main thread before workers
+// start, after that reads and writes may come from any thread.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace lk::storage {
+
+class FileUtils {
+public:
+    static FileUtils& instance();
+
+    // Folders searched, in order, for relative read paths. Each is kept with a
+    // trailing "/".
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool atFront = false);
+    std::vector<std::string> searchPaths() const;
+
+    // Sets the writable directory and creates it when missing; false (and the
+    // old setting kept) when it cannot be created. Kept with a trailing "/".
+    bool setWritablePath(const std::string& path);
+    // Empty until the host sets it.
+    std::string writablePath() const;
+
+    // An absolute path is returned as it is when it exists; a relative one is
+    // tried under each search path in order. Empty when nothing is found.
+    std::string fullPathFor(const std::string& path) const;
+    // A file or folder, resolved as fullPathFor does.
+    bool exists(const std::string& path) const;
+    bool isDirectory(const std::string& path) const;
+
+    // Whole reads, resolved as fullPathFor does. Unreadable: empty and a log line.
+    std::vector<uint8_t> readBytes(const std::string& path) const;
+    std::string readText(const std::string& path) const;
+
+    // Whole writes. A relative path is taken under the writable directory.
+    // The data goes to a temporary file in the same folder, is synced, and is
+    // renamed over the target: on failure the old file stays and no temporary
+    // file is left.
+    bool writeBytes(const std::string& path, const void* data, size_t size) const;
+    bool writeBytes(const std::string& path, const std::vector<uint8_t>& data) const;
+    bool writeText(const std::string& path, const std::string& text) const;
+
+    // Removes a file or an empty folder (relative: under the writable directory).
+    bool remove(const std::string& path) const;
+    // Creates a folder and its parents (relative: under the writable directory).
+    bool createDirectories(const std::string& path) const;
+
+    // Joins two parts with exactly one "/" between them; an absolute second
+    // part is returned unchanged.
+    static std::string joinPath(const std::string& base, const std::string& rest);
+    static bool isAbsolutePath(const std::string& path);
+
+private:
+    FileUtils() = default;
+    std::string writableTarget(const std::string& path) const;
+
+    mutable std::mutex mutex_;
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+};
+
+}  // namespace lk::storage

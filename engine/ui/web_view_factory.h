@@ -1,0 +1,33 @@
+// Makes web views. `webViewFactory()` is the process-wide factory: by default
+// the one for views that cannot show pages on this desktop. Views made through
+// `createWebView()` are pumped by `pumpWebViews()`, which the host calls once
+// per frame; a view no longer held elsewhere is forgotten. Main thread only.
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/web_view.h"
+
+namespace lk::ui {
+
+class WebViewFactory {
+public:
+    virtual ~WebViewFactory() = default;
+    virtual std::shared_ptr<WebView> create() = 0;
+};
+
+// A factory for views of one kind that need nothing to be made.
+template <typename View>
+class WebViewFactoryOf : public WebViewFactory {
+public:
+    std::shared_ptr<WebView> create() override { return std::make_shared<View>(); }
+};
+
+WebViewFactory& webViewFactory();
+// Replaces the process-wide factory; nullptr: the default one on next use.
+void setWebViewFactory(std::unique_ptr<WebViewFactory> factory);
+// A new view from the process-wide factory, pumped by pumpWebViews().
+std::shared_ptr<WebView> createWebView();
+void pumpWebViews();
+
+}  // namespace lk::ui

@@ -1,0 +1,78 @@
+// Turns asset names into nodes: the resource root in front of every file
+// path, the choice between a frame of a loaded sheet and a file, the
+// per-screen sheets, image buttons with their grey, shrunk pressed look, and
+// the report of missing files ("HILANG %s" and the stored flag
+// "assetLoaded"). Static members only; it hands new nodes to the caller,
+// who owns them through the scene graph. Main thread.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/base/rect.h"
+#include "engine/base/ref.h"
+#include "engine/base/vec2.h"
+
+namespace lk::scene {
+class Node;
+}  // namespace lk::scene
+namespace lk::nodes {
+class Sprite;
+class SpriteFrame;
+class MenuItemImage;
+class ParticleSystem;
+}  // namespace lk::nodes
+
+class TaviRes {
+public:
+    using ButtonCallback = std::function<void(lk::scene::Node* sender)>;
+
+    // Put in front of every resolved path; empty: the engine's search paths.
+    static std::string respath;
+    // 1: names without asFile are sheet frames; 0: files under "gfx/"; other: nothing.
+    static int mode;
+    static bool USING_DOUBLE_RESOURCES;
+
+    static std::string getResourcesPath();
+    // The folder part of `path` (before its last "/" or "\"), or `path` itself.
+    static std::string basename(std::string path);
+
+    static lk::RefPtr<lk::nodes::Sprite> createSprite(std::string name, bool asFile);
+    static void initSprite(lk::nodes::Sprite* sprite, std::string name, bool asFile);
+
+    static void loadTexturePack(std::string name);
+    static void unloadTexturePack(std::string name);
+
+    static lk::RefPtr<lk::nodes::MenuItemImage> createButton(std::string normalName, std::string disabledName,
+                                                             ButtonCallback callback, int positionCode, int asFile,
+                                                             bool invertStates);
+    static lk::RefPtr<lk::nodes::MenuItemImage> createButton(std::string name, ButtonCallback callback,
+                                                             int positionCode, int asFile);
+    static lk::RefPtr<lk::nodes::MenuItemImage> createButton(std::string name, int positionCode, int asFile);
+    static lk::RefPtr<lk::nodes::MenuItemImage> createButton(std::string normalName, std::string pressedName,
+                                                             std::string disabledName, ButtonCallback callback,
+                                                             int positionCode, int asFile);
+    static void initButton(lk::nodes::MenuItemImage* button, std::string name, ButtonCallback callback,
+                           int positionCode, int asFile);
+    static void initButton(lk::nodes::MenuItemImage* button, std::string normalName, std::string disabledName,
+                           ButtonCallback callback, int positionCode, int asFile, bool invertStates);
+    // Lower-left offset of the pressed image inside the button's box.
+    static lk::Vec2 getButtonPosition(lk::nodes::Sprite* sprite, int positionCode);
+
+    static lk::RefPtr<lk::nodes::SpriteFrame> getSpriteFrameWithAdditionalRect(std::string name, lk::Rect rect);
+    static void setParticleTexture(lk::nodes::ParticleSystem* particles, std::string name, bool asFile);
+
+private:
+    // "sd_res/" or "hd_res/" when device-class folders are on, else empty.
+    static std::string deviceFolder();
+    // The last path component of "gfx/" + name.
+    static std::string frameName(const std::string& name);
+    // The file path for a sprite name in the current mode; false: nothing to make.
+    static bool filePath(const std::string& name, bool asFile, std::string* path);
+    static void reportIfMissing(const std::string& path);
+    // The three state images of a factory button, with the pressed look applied.
+    struct ButtonImages;
+    static ButtonImages makeButtonImages(const std::string& normalName, const std::string& disabledName,
+                                         int positionCode, bool asFile, bool invertStates, bool greyDisabled);
+    static void applyPressedLook(lk::nodes::Sprite* sprite, int positionCode);
+};

@@ -1,0 +1,105 @@
+// The picture command of the asset tool on a small fixture: every part image
+// is centred on its catalogue position (fractional ones included), later parts
+// cut earlier ones, wrong part counts fail, and the output is repeatable.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "scenes/catalogue/part_positions.h"
+#include "tests/assets/asset_files.h"
+
+using namespace assettest;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPicture = 5;  // every position of this picture has a fractional part
+
+class PictureTool : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("lukira_picture_tool_" + std::to_string(::getpid()));
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Part k is a 40 x 30 rectangle whose top-left corner is 10 units left of and above its position.
+    std::string writeFixture(int parts) {
+        std::ostringstream svg;
+        svg << R"(<svg xmlns="http://www.w3.org/2000/svg" width="1024" height="768" viewBox="0 0 1024 768">)";
+        for (int k = 1; k <= parts; ++k) {
+            lk::Vec2 p = catalogue::kPartPositions[kPicture][(k - 1) % catalogue::kTotalParts[kPicture]];
+            svg << "<g id=\"part" << k << "\"><rect x=\"" << p.x - 10 << "\" y=\"" << 768 - p.y - 10
+                << "\" width=\"40\" height=\"30\" fill=\"#8ac\"/></g>";
+        }
+        svg << R"(<g id="lineart"><circle cx="500" cy="400" r="100" fill="none" stroke="#000" stroke-width="7"/></g></svg>)";
+        fs::path file = dir / "Art.svg";
+        std::ofstream(file) << svg.str();
+        return file.string();
+    }
+
+    int runTool(const std::string& svg, const fs::path& out) {
+        std::string command = std::string(LUKIRA_ASSETC) + " picture " + std::to_string(kPicture) + " " + svg + " " +
+                              out.string() + " 2>/dev/null";
+        return std::system(command.c_str());
+    }
+
+    // Alpha-weighted centre of an image, in SVG units, when its centre sits at the catalogue position.
+    static lk::Vec2 coverageCentre(const Pixels& p, lk::Vec2 position) {
+        double sum = 0, sx = 0, sy = 0;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x) {
+                double a = p.alpha(x, y);
+                sum += a;
+                sx += a * (x + 0.5);
+                sy += a * (y + 0.5);
+            }
+        return {static_cast<float>(position.x - p.width / 2.0 + sx / sum),
+                static_cast<float>(768 - position.y - p.height / 2.0 + sy / sum)};
+    }
+};
+
+}  // namespace
+
+TEST_F(PictureTool, PartImagesPutEachShapeWhereTheDrawingHasIt) {
+    ASSERT_EQ(runTool(writeFixture(catalogue::kTotalParts[kPicture]), dir / "out"), 0);
+    for (int k = 1; k <= catalogue::kTotalParts[kPicture]; ++k) {
+        std::optional<Pixels> p = readPng((dir / "out/gfx/Art5" / (std::to_string(k) + ".png")).string());
+        ASSERT_TRUE(p) << "part " << k;
+        lk::Vec2 pos = catalogue::kPartPositions[kPicture][k - 1];
+        lk::Vec2 expected{pos.x + 10, 768 - pos.y + 5};  // the rectangle's centre
+        if (k == 1) {
+            // Part 4 (2 units left, 18 units up) covers part 1's upper band but a strip 2 units wide:
+            // what is left is a 40 x 18 block and a 2 x 12 strip on its upper right.
+            float blockY = 768 - pos.y + 11, stripX = pos.x + 29, stripY = 768 - pos.y - 4;
+            expected = {(720 * expected.x + 24 * stripX) / 744, (720 * blockY + 24 * stripY) / 744};
+        }
+        lk::Vec2 got = coverageCentre(*p, pos);
+        EXPECT_NEAR(got.x, expected.x, 0.05) << "part " << k;
+        EXPECT_NEAR(got.y, expected.y, 0.05) << "part " << k;
+        for (uint8_t c : {p->rgba[0], p->rgba[1], p->rgba[2]}) EXPECT_TRUE(c == 0 || c == 255);
+    }
+    std::optional<Pixels> lineart = readPng((dir / "out/gfx/Art5/LineArt.png").string());
+    ASSERT_TRUE(lineart);
+    lk::Vec2 got = coverageCentre(*lineart, catalogue::kLineArtCentre);
+    EXPECT_NEAR(got.x, 500, 0.05);
+    EXPECT_NEAR(got.y, 400, 0.05);
+}
+
+TEST_F(PictureTool, SameDrawingGivesSameBytes) {
+    std::string svg = writeFixture(catalogue::kTotalParts[kPicture]);
+    ASSERT_EQ(runTool(svg, dir / "a"), 0);
+    ASSERT_EQ(runTool(svg, dir / "b"), 0);
+    for (const char* name : {"1.png", "5.png", "LineArt.png"})
+        EXPECT_EQ(readFile((dir / "a/gfx/Art5" / name).string()), readFile((dir / "b/gfx/Art5" / name).string()))
+            << name;
+}
+
+TEST_F(PictureTool, WrongPartCountFailsAndWritesNothing) {
+    for (int parts : {catalogue::kTotalParts[kPicture] - 1, catalogue::kTotalParts[kPicture] + 1}) {
+        EXPECT_NE(runTool(writeFixture(parts), dir / "bad"), 0) << parts << " parts";
+        EXPECT_FALSE(fs::exists(dir / "bad/gfx/Art5/1.png"));
+    }
+}

@@ -1,0 +1,134 @@
+#include "engine/gl/renderer.h"
+
+#include "tests/engine/gl/gl_fixture.h"
+
+using lk::Color4B;
+using lk::Color4F;
+using lk::render::BlendMode;
+using lk::render::RenderQueue;
+using lk::testing::addRect;
+
+namespace {
+
+const Color4B kRed(255, 0, 0, 255);
+const Color4B kGreen(0, 255, 0, 255);
+const Color4B kBlack(0, 0, 0, 255);
+
+class RendererTest : public lk::testing::GlTest {};
+
+}  // namespace
+
+TEST_F(RendererTest, DrawsQuadsAtTheirPlaceInOneCallPerBatch) {
+    RenderQueue queue;
+    addRect(queue, 10, 20, 8, 4, kRed);
+    addRect(queue, 30, 30, 4, 4, kRed);
+    auto stats = renderer_->drawFrame(queue, lk::AffineTransform(), kWidth, kHeight);
+    EXPECT_EQ(stats.drawCalls, 1u);
+    EXPECT_EQ(stats.vertices, 8u);
+    auto image = renderer_->readFramebuffer(0, 0, kWidth, kHeight);
+    EXPECT_EQ(at(image, 10, 20), kRed);
+    EXPECT_EQ(at(image, 17, 23), kRed);
+    EXPECT_EQ(at(image, 18, 23), kBlack);
+    EXPECT_EQ(at(image, 10, 24), kBlack);
+    EXPECT_EQ(at(image, 31, 31), kRed);
+}
+
+TEST_F(RendererTest, BlendsPremultipliedNormallyAndAdditively) {
+    RenderQueue queue;
+    addRect(queue, 0, 0, 64, 64, Color4B(100, 0, 0, 255));
+    addRect(queue, 0, 0, 32, 64, Color4B(0, 64, 0, 128));  // half-transparent green over red
+    addRect(queue, 32, 0, 32, 64, Color4B(0, 64, 0, 128), BlendMode::Additive);
+    auto image = draw(queue);
+    Color4B over = at(image, 10, 10), added = at(image, 40, 10);
+    EXPECT_NEAR(over.r, 50, 2);
+    EXPECT_NEAR(over.g, 64, 2);
+    EXPECT_NEAR(added.r, 100, 2);
+    EXPECT_NEAR(added.g, 64, 2);
+}
+
+TEST_F(RendererTest, ClipsNestAndInvert) {
+    // Shapes: A covers x 0..40, B covers x 20..64. Content fills the screen.
+    struct Case {
+        const char* name;
+        bool invertOuter;
+        bool nested;
+        Color4B at10, at30, at50;
+    } cases[] = {
+        {"inside A", false, false, kGreen, kGreen, kBlack},
+        {"outside A", true, false, kBlack, kBlack, kGreen},
+        {"inside A and B", false, true, kBlack, kGreen, kBlack},
+        {"outside A, inside B", true, true, kBlack, kBlack, kGreen},
+    };
+    for (const Case& c : cases) {
+        RenderQueue queue;
+        queue.pushClip(0.0f, c.invertOuter);
+        addRect(queue, 0, 0, 40, 64, Color4B(255, 255, 255, 255));
+        queue.beginClipContent();
+        if (c.nested) {
+            queue.pushClip(0.0f, false);
+            addRect(queue, 20, 0, 44, 64, Color4B(255, 255, 255, 255));
+            queue.beginClipContent();
+        }
+        addRect(queue, 0, 0, 64, 64, kGreen);
+        if (c.nested) queue.popClip();
+        queue.popClip();
+        addRect(queue, 0, 60, 64, 4, kRed);  // after the clips everything draws again
+        auto image = draw(queue);
+        EXPECT_EQ(at(image, 10, 10), c.at10) << c.name;
+        EXPECT_EQ(at(image, 30, 10), c.at30) << c.name;
+        EXPECT_EQ(at(image, 50, 10), c.at50) << c.name;
+        EXPECT_EQ(at(image, 50, 62), kRed) << c.name;
+    }
+}
+
+TEST_F(RendererTest, ClipShapeWithThresholdZeroKeepsOnlyPixelsWithAlpha) {
+    // A 2x1 texture: left texel transparent, right texel barely opaque (alpha 1).
+    lk::image::Image mask(2, 1);
+    mask.setPixel(1, 0, Color4B(1, 1, 1, 1));
+    auto texture = renderer_->createTexture(mask);
+    for (float threshold : {0.0f, 1.0f}) {
+        RenderQueue queue;
+        queue.pushClip(threshold, false);
+        addRect(queue, 0, 0, 64, 64, Color4B(255, 255, 255, 255), BlendMode::Normal, texture);
+        queue.beginClipContent();
+        addRect(queue, 0, 0, 64, 64, kGreen);
+        queue.popClip();
+        auto image = draw(queue);
+        // Threshold 1 means no alpha test: the whole shape geometry clips.
+        EXPECT_EQ(at(image, 4, 10), threshold < 1 ? kBlack : kGreen) << threshold;
+        EXPECT_EQ(at(image, 60, 10), kGreen) << threshold;
+    }
+}
+
+TEST_F(RendererTest, TargetsKeepTheirContentAddAndReadBackTopRowFirst) {
+    auto target = renderer_->createTarget(16, 8);
+    ASSERT_NE(target, 0u);
+    EXPECT_EQ(renderer_->readTarget(target).pixelAt(0, 0), Color4B(0, 0, 0, 0));
+    for (int pass = 0; pass < 2; ++pass) {
+        auto& queue = renderer_->deferred();
+        queue.beginTarget(target, lk::AffineTransform(), false, Color4F(), false);
+        addRect(queue, 0, 0, 4, 2, Color4B(0, 0, 100, 100), BlendMode::Additive);
+        queue.endTarget();
+        renderer_->flushNow();
+    }
+    auto image = renderer_->readTarget(target);
+    ASSERT_EQ(image.width(), 16);
+    EXPECT_EQ(image.pixelAt(0, 7), Color4B(0, 0, 200, 200));  // bottom-left in target space
+    EXPECT_EQ(image.pixelAt(0, 0), Color4B(0, 0, 0, 0));
+    auto& queue = renderer_->deferred();
+    queue.beginTarget(target, lk::AffineTransform(), true, Color4F(1, 0, 0, 1), true);
+    queue.endTarget();
+    renderer_->flushNow();
+    EXPECT_EQ(renderer_->readTarget(target).pixelAt(0, 7), kRed);
+    renderer_->destroyTarget(target);
+}
+
+TEST_F(RendererTest, DeferredCallbacksRunBeforeCompletionsAndFlushRunsBoth) {
+    std::vector<int> order;
+    renderer_->deferred().addCallback([&] {
+        order.push_back(1);
+        renderer_->addCompletion([&] { order.push_back(2); });
+    });
+    renderer_->flushNow();
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}

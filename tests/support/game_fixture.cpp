@@ -1,0 +1,135 @@
+#include "tests/support/game_fixture.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "engine/base/random.h"
+#include "engine/director/director.h"
+#include "engine/input/key_code.h"
+#include "engine/nodes/sprite_frame_cache.h"
+#include "engine/nodes/texture_cache.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/file_utils.h"
+#include "services/global_var.h"
+#include "services/settings.h"
+#include "services/tavi_res.h"
+#include "services/tavi_user_data.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kTestSettings = R"({
+  "contentBase": "https://content.lukira.example",
+  "apiKey": "0123456789abcdef0123456789abcdef",
+  "storeListingPrefix": "https://store.lukira.example/details?id=",
+  "facebookUrl": "https://facebook.lukira.example/page",
+  "twitterUrl": "https://twitter.lukira.example/page",
+  "googlePlusUrl": "https://plus.lukira.example/page",
+  "instagramUrl": "https://instagram.lukira.example/page",
+  "websiteUrl": "https://www.lukira.example",
+  "mailAddress": "halo@lukira.example",
+  "moreAppsUrl": "https://apps.lukira.example/more",
+  "archivePasswordPiece": "0123456789abcdef",
+  "archiveMarker": "MARKER",
+  "melodyFile": "sfx/melodi/melodi.json",
+  "fallbackKey": "qwertyuiopasdfghjklzxcvbnmqwertyuiopasdfghjklzxcvbnmqwertyuiopasdfghjklzxcvbnmqwertyuiopasdfghjklzxcvbnmqwertyuiopasdfghjk",
+  "displayTitle": "Lukira",
+  "packageName": "org.lukira.game"
+})";
+
+}  // namespace
+
+std::string GameFixture::resourceFolder() {
+    const char* env = std::getenv("LUKIRA_RESOURCES");
+    if (env && fs::exists(env)) return env;
+    return std::string();
+}
+
+void GameFixture::SetUp() {
+    static int counter = 0;
+    dir = fs::temp_directory_path() /
+          ("lukira-game-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(dir);
+    auto& files = lk::storage::FileUtils::instance();
+    std::vector<std::string> search;
+    if (!resourceFolder().empty()) search.push_back(resourceFolder());
+    files.setSearchPaths(search);
+    files.setWritablePath((dir / "data").string());
+    lk::nodes::TextureCache::shared().setPathResolver(
+        [](const std::string& path) { return lk::storage::FileUtils::instance().fullPathFor(path); });
+
+    std::string error;
+    ASSERT_TRUE(Settings::instance().loadFromText(kTestSettings, "test settings", &error)) << error;
+
+    auto ownedStore = std::make_unique<lk::storage::MemoryKeyValueStore>();
+    store = ownedStore.get();
+    lk::storage::setKeyValueStore(std::move(ownedStore));
+    auto ownedSound = std::make_unique<lk::sound::RecordingSoundService>();
+    sound = ownedSound.get();
+    lk::sound::setService(std::move(ownedSound));
+
+    lk::director::Director::instance().reset();
+    lk::director::Director::instance().setFrameSize(1024, 768);
+    lk::setRandomSeed(1);
+    TaviRes::respath.clear();
+    TaviUserData::init();
+    GlobalVar::winSize = {1024, 768};
+    GlobalVar::relativeSize = {0, 0};
+    GlobalVar::language = 0;
+}
+
+void GameFixture::TearDown() {
+    lk::director::Director::instance().reset();
+    lk::nodes::SpriteFrameCache::shared().removeSpriteFrames();
+    lk::nodes::TextureCache::shared().removeAllTextures();
+    lk::sound::setService(nullptr);
+    lk::storage::setKeyValueStore(nullptr);
+    fs::remove_all(dir);
+}
+
+void GameFixture::step(float seconds) {
+    const float frame = 1.0f / 60.0f;
+    auto& director = lk::director::Director::instance();
+    while (seconds > 1e-6f) {
+        float dt = seconds < frame ? seconds : frame;
+        director.step(dt);
+        seconds -= dt;
+    }
+}
+
+std::vector<std::string> GameFixture::played(lk::sound::SoundEvent::Kind kind) const {
+    std::vector<std::string> paths;
+    for (const auto& event : sound->eventsOf(kind)) paths.push_back(event.path);
+    return paths;
+}
+
+lk::scene::Node* GameFixture::runningLayer() const {
+    auto* scene = lk::director::Director::instance().getRunningScene();
+    if (!scene || scene->getChildren().empty()) return nullptr;
+    return scene->getChildren().front().get();
+}
+
+namespace {
+// Design units (y up) to framebuffer pixels (y down) at 1024 x 768.
+lk::Vec2 toPixels(float x, float y) { return {x, 768.0f - y}; }
+}  // namespace
+
+void GameFixture::touchDown(float x, float y, int id) {
+    lk::director::Director::instance().handleTouchesBegan({id}, {toPixels(x, y)});
+}
+void GameFixture::touchMove(float x, float y, int id) {
+    lk::director::Director::instance().handleTouchesMoved({id}, {toPixels(x, y)});
+}
+void GameFixture::touchUp(float x, float y, int id) {
+    lk::director::Director::instance().handleTouchesEnded({id}, {toPixels(x, y)});
+}
+void GameFixture::tap(float x, float y) {
+    touchDown(x, y);
+    touchUp(x, y);
+}
+void GameFixture::backKey() {
+    lk::director::Director::instance().handleKey(lk::input::kKeyBack, true);
+    lk::director::Director::instance().handleKey(lk::input::kKeyBack, false);
+}

@@ -1,0 +1,44 @@
+// A scripted platform for game tests: a fresh temporary writable directory,
+// an in-memory key-value store, the recording sound service, settings with
+// known values, the resource folder of the build on the search path (when
+// it exists), a reset director at 1024 x 768, a known random seed and the
+// scrambled store's key set up. Tests step time with `step(seconds)`.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/sound/recording_sound_service.h"
+#include "engine/storage/memory_key_value_store.h"
+
+namespace lk::scene {
+class Node;
+class Scene;
+}
+
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Advances game time in frames of 1/60 s (the last frame takes the rest).
+    void step(float seconds);
+    // The resource folder of this build ("" when the assets are not built).
+    static std::string resourceFolder();
+    // Sound events of one kind, as paths in order.
+    std::vector<std::string> played(lk::sound::SoundEvent::Kind kind) const;
+    // The running scene's first child: the screen's layer.
+    lk::scene::Node* runningLayer() const;
+    // Taps at a design point (down and up in one frame).
+    void tap(float x, float y);
+    void touchDown(float x, float y, int id = 0);
+    void touchMove(float x, float y, int id = 0);
+    void touchUp(float x, float y, int id = 0);
+    void backKey();
+
+    std::filesystem::path dir;
+    lk::sound::RecordingSoundService* sound = nullptr;
+    lk::storage::MemoryKeyValueStore* store = nullptr;
+};
