@@ -54,8 +54,9 @@ function(lukira_test)
   lukira_warnings(${A_NAME})
   gtest_discover_tests(${A_NAME}
     PROPERTIES LABELS ${A_LABEL}
-    # The two entries are one property value: escape the list separator.
-    ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy\\;LUKIRA_RESOURCES=set:${PROJECT_BINARY_DIR}/resources"
+    # One variable only: a list here loses all but its first entry.
+    # scripts/test exports SDL_AUDIODRIVER=dummy for every test.
+    ENVIRONMENT_MODIFICATION "LUKIRA_RESOURCES=set:${PROJECT_BINARY_DIR}/resources"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -51,8 +51,8 @@ TEST_F(TaviResTest, AMissingFileIsReportedAndStillGivesASprite) {
 TEST_F(TaviResTest, ModeDecidesBetweenFramesFilesAndNothing) {
     lk::LogCapture log;
     TaviRes::mode = 0;
-    TaviRes::createSprite("Stars.png", false);
-    EXPECT_TRUE(log.contains("HILANG gfx/Stars.png"));
+    TaviRes::createSprite("NoSuchStars.png", false);
+    EXPECT_TRUE(log.contains("HILANG gfx/NoSuchStars.png"));
     TaviRes::mode = 2;
     EXPECT_EQ(TaviRes::createSprite("Stars.png", false), nullptr);
     auto sprite = lk::nodes::Sprite::create();
