@@ -6,8 +6,11 @@
 // who owns them through the scene graph. Main thread.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/rect.h"
 #include "engine/base/ref.h"
@@ -77,4 +80,38 @@ private:
     static ButtonImages makeButtonImages(const std::string& normalName, const std::string& disabledName,
                                          int positionCode, bool asFile, bool invertStates, bool greyDisabled);
     static void applyPressedLook(lk::nodes::Sprite* sprite, int positionCode);
+
+    // --- first-run unpacking ---
+    // unzipResources() restores the disguised archive "internal/data/tavi.app"
+    // as writable directory + "dat.zip" and extracts it there on a detached
+    // worker thread, so its top-level "Resources/" becomes the resource root.
+    // The password is the settings file's password piece followed by the text
+    // of "internal/data/log_xs.bdc". The progress values are written by the
+    // worker only and read on the main thread. Entries whose names would
+    // leave the target folder are refused and fail the extraction.
+public:
+    // True only after unzipFile has extracted every entry.
+    static std::atomic<bool> unzDone;
+    static std::atomic<int> unzTotal;
+    // One-based number of the entry being extracted.
+    static std::atomic<int> unzProcessed;
+
+    // Main thread. Refused with a log line while an earlier worker still runs.
+    static void unzipResources();
+    // Extracts every entry into the folder that holds `zipPath`; true on
+    // complete success. Any thread, one extraction at a time.
+    static bool unzipFile(std::string zipPath, bool deleteAfter, std::string password);
+    // "(done)" once the last entry started, else "(processed/total)".
+    static std::string getUnzipProgress();
+    static bool getUnzIsDone();
+    // True from unzipResources() starting a worker until that worker ends.
+    static bool isUnzipRunning();
+
+    // The six characters that disguise the archive.
+    static constexpr const char* kArchiveMarker = "Lk7Rq2";
+    // Erases the marker at its first position below 20000, or else the first six bytes.
+    static void _removeArchiveMarker(std::vector<uint8_t>& bytes);
+
+private:
+    static std::atomic<bool> unzRunning;
 };
