@@ -15,6 +15,9 @@
 #include "engine/base/rect.h"
 #include "engine/base/ref.h"
 #include "engine/base/vec2.h"
+#include "engine/skeleton/atlas_attachment_loader.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "engine/skeleton/texture_atlas.h"
 
 namespace lk::scene {
 class Node;
@@ -26,6 +29,9 @@ class MenuItemImage;
 class ParticleSystem;
 class Label;
 }  // namespace lk::nodes
+namespace lk::skeleton {
+class SkeletonAnimation;
+}  // namespace lk::skeleton
 
 class TaviRes {
 public:
@@ -114,4 +120,45 @@ public:
 
 private:
     static std::atomic<bool> unzRunning;
+
+    // --- skeleton cache ---
+    // A pool of loaded skeletons that animation nodes share instead of
+    // reading the files again. A skeleton lives under "spine/" of the resource
+    // root as name + ".json" with name + ".atlas"; callers may give the name
+    // with or without the folder and the ending. Names in the pool are not
+    // unique: lookups find the first entry. Main thread.
+public:
+    struct preloadedSkeletonData {
+        std::string name;  // "spine/" + the skeleton's name without ending
+        lk::RefPtr<lk::skeleton::SkeletonData> data;
+        lk::RefPtr<lk::skeleton::AtlasAttachmentLoader> loader;
+        lk::RefPtr<lk::skeleton::TextureAtlas> atlas;
+        // Lets go of the data, then the loader, then the atlas.
+        void release();
+    };
+    static std::vector<preloadedSkeletonData> preloadPool;
+
+    // Reads the skeleton into the pool and returns its data; nullptr (and no
+    // entry) when its files cannot be read, as the runtime's log line says.
+    static lk::skeleton::SkeletonData* preloadSkeletonData(std::string jsonName, std::string atlasName, float scale);
+    static lk::skeleton::SkeletonData* preloadSkeletonData(std::string name, float scale);
+    static lk::skeleton::SkeletonData* getPreloadedSkeletonDataByName(std::string name);
+    // From the pooled data when present (the node then shares it), else from
+    // the files at `scale`. atlasName "samadenganjson": the same as `name`.
+    static lk::RefPtr<lk::skeleton::SkeletonAnimation> createSkeletonByDataName(
+        std::string name, float scale = 1.0f, std::string atlasName = "samadenganjson");
+    static void initSkeletonByDataName(lk::skeleton::SkeletonAnimation* node, std::string name, float scale = 1.0f,
+                                       std::string atlasName = "samadenganjson");
+    static void unloadSkeletonData(lk::skeleton::SkeletonData* data);
+    // `name` with or without "spine/", but without an ending.
+    static void unloadSkeletonDataByName(std::string name);
+    static void unloadAllSkeletonData();
+
+    static std::string _setSpineDirIfNotExist(std::string name);
+    static std::string _removeSpExtensionIfExist(std::string name);
+
+private:
+    // Shared data for `name`, or else the two file paths (root included) in `jsonPath` and `atlasPath`.
+    static lk::skeleton::SkeletonData* skeletonSource(const std::string& name, std::string atlasName,
+                                                      std::string* jsonPath, std::string* atlasPath);
 };
