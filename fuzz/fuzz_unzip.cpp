@@ -28,7 +28,7 @@ const fs::path& folder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> disguised(data, data + size);
-    TaviRes::_removeArchiveMarker(disguised);
+    TaviRes::_removeArchiveMarker(disguised, "Lk7Rq2");
     if (disguised.size() != size - std::min<size_t>(size, 6)) std::abort();
 
     const fs::path target = folder() / "target";

@@ -111,10 +111,9 @@ public:
     // True from unzipResources() starting a worker until that worker ends.
     static bool isUnzipRunning();
 
-    // The six characters that disguise the archive.
-    static constexpr const char* kArchiveMarker = "Lk7Rq2";
-    // Erases the marker at its first position below 20000, or else the first six bytes.
-    static void _removeArchiveMarker(std::vector<uint8_t>& bytes);
+    // Erases the marker (six characters from the settings file that disguise
+    // the archive) at its first position below 20000, or else the first six bytes.
+    static void _removeArchiveMarker(std::vector<uint8_t>& bytes, const std::string& marker);
 
 private:
     static std::atomic<bool> unzRunning;

@@ -75,10 +75,10 @@ bool extractEntry(lk::zip::ZipReader& archive, const std::string& target, const 
 
 }  // namespace
 
-void TaviRes::_removeArchiveMarker(std::vector<uint8_t>& bytes) {
+void TaviRes::_removeArchiveMarker(std::vector<uint8_t>& bytes, const std::string& marker) {
     const size_t length = kMarkerLength;
-    for (size_t at = 0; at < kMarkerSearchEnd && at + length <= bytes.size(); ++at) {
-        if (std::equal(kArchiveMarker, kArchiveMarker + length, bytes.begin() + static_cast<long>(at))) {
+    for (size_t at = 0; marker.size() == length && at < kMarkerSearchEnd && at + length <= bytes.size(); ++at) {
+        if (std::equal(marker.begin(), marker.end(), bytes.begin() + static_cast<long>(at))) {
             bytes.erase(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + length));
             return;
         }
@@ -100,7 +100,7 @@ void TaviRes::unzipResources() {
     std::string secondPiece = files.readText(kPasswordAsset);
     std::vector<uint8_t> archive = files.readBytes(kArchiveAsset);
     if (archive.empty()) return;  // the file service has logged the unreadable asset
-    _removeArchiveMarker(archive);
+    _removeArchiveMarker(archive, Settings::instance().archiveMarker());
     std::string zipPath = files.writablePath() + kRestoredArchive;
     if (!files.writeBytes(zipPath, archive)) return;
     std::string password = Settings::instance().passwordPiece() + secondPiece;

@@ -5,6 +5,7 @@
 #include <zip.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +24,7 @@ namespace fs = std::filesystem;
 using lk::storage::FileUtils;
 
 const std::string kPiece = "p1e2c3e4P5I6E7C8";
+const char kMarker[] = "Lk7Rq2";
 const std::string kSecondPiece = "and-the-rest";
 
 struct Entry {
@@ -45,7 +47,8 @@ protected:
         FileUtils::instance().setWritablePath((dir / "data").string());
         lk::storage::setKeyValueStore(std::make_unique<lk::storage::MemoryKeyValueStore>());
         TaviUserData::_raw = std::string(122, 'k');
-        Settings::instance().set("passwordPiece", kPiece);
+        Settings::instance().set("archivePasswordPiece", kPiece);
+        Settings::instance().set("archiveMarker", kMarker);
         TaviRes::respath.clear();
         TaviRes::unzDone = false;
         TaviRes::unzTotal = 0;
@@ -98,8 +101,8 @@ protected:
     }
     // The disguised archive and the second password piece as the package holds them.
     void shipArchive(std::vector<uint8_t> archive, size_t markerAt) {
-        archive.insert(archive.begin() + static_cast<long>(markerAt), TaviRes::kArchiveMarker,
-                       TaviRes::kArchiveMarker + 6);
+        archive.insert(archive.begin() + static_cast<long>(markerAt), kMarker,
+                       kMarker + 6);
         writeAt(dir / "res/internal/data/tavi.app", archive);
         std::ofstream(dir / "res/internal/data/log_xs.bdc") << kSecondPiece;
     }
@@ -126,10 +129,10 @@ TEST_F(Unpacking, TheMarkerIsRemovedAtItsFirstPositionBelow20000ElseTheFirstSixB
         SCOPED_TRACE(c.what);
         std::vector<uint8_t> bytes(c.size);
         for (size_t i = 0; i < c.size; ++i) bytes[i] = static_cast<uint8_t>('a' + i % 7);
-        for (size_t at : c.markers) std::copy(TaviRes::kArchiveMarker, TaviRes::kArchiveMarker + 6, bytes.begin() + at);
+        for (size_t at : c.markers) std::copy(kMarker, kMarker + 6, bytes.begin() + at);
         std::vector<uint8_t> expected = bytes;
         expected.erase(expected.begin() + c.erasedAt, expected.begin() + std::min(c.erasedAt + 6, c.size));
-        TaviRes::_removeArchiveMarker(bytes);
+        TaviRes::_removeArchiveMarker(bytes, kMarker);
         EXPECT_EQ(bytes, expected);
     }
 }
@@ -256,6 +259,24 @@ TEST_F(Unpacking, ProgressCountsEntriesAndDoneComesAfterTheArchiveIsDeleted) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(TaviRes::getUnzIsDone());
     EXPECT_FALSE(fs::exists(dir / "data/dat.zip"));
+}
+
+}  // namespace
+
+namespace {
+
+// The archive that the asset tools ship unpacks with the settings they ship.
+TEST_F(Unpacking, TheShippedArchiveUnpacksWithTheShippedSettings) {
+    const char* resources = std::getenv("LUKIRA_RESOURCES");
+    if (!resources || !fs::exists(fs::path(resources) / "internal/data/tavi.app")) GTEST_SKIP() << "no resources";
+    FileUtils::instance().setSearchPaths({resources});
+    std::string error;
+    ASSERT_TRUE(Settings::instance().load(&error)) << error;
+    TaviRes::unzipResources();
+    ASSERT_TRUE(waitForWorker());
+    EXPECT_TRUE(TaviRes::getUnzIsDone());
+    EXPECT_EQ(TaviRes::respath, FileUtils::instance().writablePath() + "Resources/");
+    EXPECT_FALSE(fs::is_empty(dir / "data/Resources"));
 }
 
 }  // namespace
