@@ -15,6 +15,7 @@
 #include "engine/base/rect.h"
 #include "engine/base/ref.h"
 #include "engine/base/vec2.h"
+#include "engine/nodes/label.h"
 #include "engine/skeleton/atlas_attachment_loader.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/texture_atlas.h"
@@ -27,6 +28,8 @@ class Sprite;
 class SpriteFrame;
 class MenuItemImage;
 class ParticleSystem;
+class Sprite3D;
+class Mesh;
 }  // namespace lk::nodes
 namespace lk::skeleton {
 class SkeletonAnimation;
@@ -70,6 +73,27 @@ public:
 
     static lk::RefPtr<lk::nodes::SpriteFrame> getSpriteFrameWithAdditionalRect(std::string name, lk::Rect rect);
     static void setParticleTexture(lk::nodes::ParticleSystem* particles, std::string name, bool asFile);
+
+    // Labels; font paths take the resource root in front.
+    struct FontConfig {
+        std::string fontFilePath;
+        float fontSize = 24;
+    };
+    static lk::RefPtr<lk::nodes::Label> createLabelTTF(std::string text, std::string fontFile, float fontSize,
+                                                      lk::Size dimensions, lk::nodes::TextHAlignment hAlign,
+                                                      lk::nodes::TextVAlignment vAlign);
+    static lk::RefPtr<lk::nodes::Label> createLabelTTF(FontConfig fontConfig, std::string text,
+                                                      lk::nodes::TextHAlignment hAlign, int maxLineWidth);
+    static lk::RefPtr<lk::nodes::Label> createLabelSystemFont(std::string text, std::string fontName,
+                                                             float fontSize, lk::Size dimensions,
+                                                             lk::nodes::TextHAlignment hAlign,
+                                                             lk::nodes::TextVAlignment vAlign);
+
+    // Models (no screen uses them; drawn flat).
+    static lk::RefPtr<lk::nodes::Sprite3D> createSprite3D(std::string name, bool asFile);
+    static void initSprite3D(lk::nodes::Sprite3D* model, std::string name, bool asFile);
+    static void setSprite3DTexture(lk::nodes::Sprite3D* model, std::string name);
+    static void setMeshTexture(lk::nodes::Mesh* mesh, std::string name);
 
 private:
     // "sd_res/" or "hd_res/" when device-class folders are on, else empty.
