@@ -20,9 +20,12 @@ lk::RefPtr<lk::nodes::Sprite> sheetPicture(const std::string& name) {
     return orEmpty(TaviRes::createSprite(name, false));
 }
 
-lk::RefPtr<lk::nodes::Sprite> filePicture(const std::string& path) { return orEmpty(lk::nodes::Sprite::create(path)); }
+lk::RefPtr<lk::nodes::Sprite> filePicture(const std::string& path) {
+    return orEmpty(lk::nodes::Sprite::create(path));
+}
 
-lk::RefPtr<lk::nodes::MenuItemImage> imageButton(const std::string& normalName, const std::string& pressedName,
+lk::RefPtr<lk::nodes::MenuItemImage> imageButton(const std::string& normalName,
+                                                 const std::string& pressedName,
                                                  lk::nodes::MenuItem::Callback callback) {
     auto normal = sheetPicture(normalName);
     auto pressed = sheetPicture(pressedName);

@@ -23,7 +23,8 @@ lk::RefPtr<lk::nodes::Sprite> sheetPicture(const std::string& name);
 // A picture made by the engine directly from a file.
 lk::RefPtr<lk::nodes::Sprite> filePicture(const std::string& path);
 // An image button whose normal and pressed pictures are the two sheet frames.
-lk::RefPtr<lk::nodes::MenuItemImage> imageButton(const std::string& normalName, const std::string& pressedName,
+lk::RefPtr<lk::nodes::MenuItemImage> imageButton(const std::string& normalName,
+                                                 const std::string& pressedName,
                                                  lk::nodes::MenuItem::Callback callback);
 
 enum class MarkerCorner { TopLeft, TopRight };

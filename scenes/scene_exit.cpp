@@ -70,7 +70,8 @@ bool SceneExit::init() {
     auto exit = parents::imageButton("DialogKeluar/ButtonKeluar1.png", "DialogKeluar/ButtonKeluar2.png",
                                      [this](lk::scene::Node* sender) { buttonKeluarCallback(sender); });
     auto rating = TaviRes::createButton(
-        "DialogKeluar/ButtonReview1.png", [this](lk::scene::Node* sender) { ButtonReviewCallback(sender); }, 0, 0);
+        "DialogKeluar/ButtonReview1.png", [this](lk::scene::Node* sender) { ButtonReviewCallback(sender); },
+        0, 0);
     // The marker sits inside the rating button's top-right corner, 5 units in.
     parents::attachLinkMarker(rating.get(), parents::MarkerCorner::TopRight, -5, kMarkerZOrder);
     rating->setCascadeColorEnabled(true);

@@ -66,9 +66,9 @@ bool SceneKhususOrtu::init() {
     close->setPosition(60, 708);
     closeButton_ = close.get();
 
-    auto settings = parents::imageButton("SceneKhususOrtu/ButtonPengaturan1.png",
-                                         "SceneKhususOrtu/ButtonPengaturan2.png",
-                                         [this](lk::scene::Node* sender) { ButtonPengaturanCallback(sender); });
+    auto settings =
+        parents::imageButton("SceneKhususOrtu/ButtonPengaturan1.png", "SceneKhususOrtu/ButtonPengaturan2.png",
+                             [this](lk::scene::Node* sender) { ButtonPengaturanCallback(sender); });
     settings->setPosition(0.5f * w + 706, 354);
     settingsButton_ = settings.get();
 
@@ -94,12 +94,12 @@ void SceneKhususOrtu::playOpening() {
     heading_->runAction(Spawn::create(FadeIn::create(1.0f), MoveBy::create(1.0f, {w, 0})).get());
     welcome_->runAction(
         Spawn::create(FadeIn::create(1.5f), EaseBounceOut::create(MoveBy::create(1.5f, {0, -100}))).get());
-    musicToggle_->runAction(
-        Sequence::create(DelayTime::create(1.5f), EaseElasticOut::create(MoveBy::create(1.0f, {500, 0}), 0.3f))
-            .get());
-    settingsButton_->runAction(
-        Sequence::create(DelayTime::create(1.5f), EaseElasticOut::create(MoveBy::create(1.0f, {-500, 0}), 0.3f))
-            .get());
+    musicToggle_->runAction(Sequence::create(DelayTime::create(1.5f),
+                                             EaseElasticOut::create(MoveBy::create(1.0f, {500, 0}), 0.3f))
+                                .get());
+    settingsButton_->runAction(Sequence::create(DelayTime::create(1.5f),
+                                                EaseElasticOut::create(MoveBy::create(1.0f, {-500, 0}), 0.3f))
+                                   .get());
     afterOpening();
 }
 
@@ -151,8 +151,12 @@ bool SceneKhususOrtu::onTouchBegan(const lk::input::Touch& touch) {
     touchAt_ = convertTouchToNodeSpace(touch);
     return true;
 }
-void SceneKhususOrtu::onTouchMoved(const lk::input::Touch& touch) { touchAt_ = convertTouchToNodeSpace(touch); }
-void SceneKhususOrtu::onTouchEnded(const lk::input::Touch& touch) { touchAt_ = convertTouchToNodeSpace(touch); }
+void SceneKhususOrtu::onTouchMoved(const lk::input::Touch& touch) {
+    touchAt_ = convertTouchToNodeSpace(touch);
+}
+void SceneKhususOrtu::onTouchEnded(const lk::input::Touch& touch) {
+    touchAt_ = convertTouchToNodeSpace(touch);
+}
 
 void SceneKhususOrtu::onKeyPressed(int keyCode) {
     if (keyCode == lk::input::kKeyBack) ButtonCloseCallback(this);

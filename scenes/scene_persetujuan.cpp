@@ -49,22 +49,32 @@ struct ColourRow {
 
 // In colour order: red, yellow, green, purple, blue.
 const ColourRow kColours[ScenePersetujuan::kColourCount] = {
-    {"ScenePersetujuan/TeksWarnaMerah.png", "ScenePersetujuan/ButtonWarnaMerah1.png",
-     "ScenePersetujuan/ButtonWarnaMerah2.png", {223, 260}},
-    {"ScenePersetujuan/TeksWarnaKuning.png", "ScenePersetujuan/ButtonWarnaKuning1.png",
-     "ScenePersetujuan/ButtonWarnaKuning2.png", {368, 260}},
-    {"ScenePersetujuan/TeksWarnaHijau.png", "ScenePersetujuan/ButtonWarnaHijau1.png",
-     "ScenePersetujuan/ButtonWarnaHijau2.png", {512, 260}},
-    {"ScenePersetujuan/TeksWarnaUngu.png", "ScenePersetujuan/ButtonWarnaUngu1.png",
-     "ScenePersetujuan/ButtonWarnaUngu2.png", {657, 260}},
-    {"ScenePersetujuan/TeksWarnaBiru.png", "ScenePersetujuan/ButtonWarnaBiru1.png",
-     "ScenePersetujuan/ButtonWarnaBiru2.png", {801, 260}},
+    {"ScenePersetujuan/TeksWarnaMerah.png",
+     "ScenePersetujuan/ButtonWarnaMerah1.png",
+     "ScenePersetujuan/ButtonWarnaMerah2.png",
+     {223, 260}},
+    {"ScenePersetujuan/TeksWarnaKuning.png",
+     "ScenePersetujuan/ButtonWarnaKuning1.png",
+     "ScenePersetujuan/ButtonWarnaKuning2.png",
+     {368, 260}},
+    {"ScenePersetujuan/TeksWarnaHijau.png",
+     "ScenePersetujuan/ButtonWarnaHijau1.png",
+     "ScenePersetujuan/ButtonWarnaHijau2.png",
+     {512, 260}},
+    {"ScenePersetujuan/TeksWarnaUngu.png",
+     "ScenePersetujuan/ButtonWarnaUngu1.png",
+     "ScenePersetujuan/ButtonWarnaUngu2.png",
+     {657, 260}},
+    {"ScenePersetujuan/TeksWarnaBiru.png",
+     "ScenePersetujuan/ButtonWarnaBiru1.png",
+     "ScenePersetujuan/ButtonWarnaBiru2.png",
+     {801, 260}},
 };
 
 const lk::Vec2 kWordPlaces[ScenePersetujuan::kQuestionLength] = {{297, 399}, {512, 399}, {727, 399}};
 // The words shown before the first question is drawn: red, yellow, blue.
-const int kFirstWords[ScenePersetujuan::kQuestionLength] = {ScenePersetujuan::kMerah, ScenePersetujuan::kKuning,
-                                                            ScenePersetujuan::kBiru};
+const int kFirstWords[ScenePersetujuan::kQuestionLength] = {
+    ScenePersetujuan::kMerah, ScenePersetujuan::kKuning, ScenePersetujuan::kBiru};
 
 }  // namespace
 
@@ -128,8 +138,9 @@ bool ScenePersetujuan::init() {
     menu->setPosition(0, 0);
     for (int k = 0; k < kColourCount; ++k) {
         Handler handler = handlers[k];
-        auto button = parents::imageButton(kColours[k].normal, kColours[k].pressed,
-                                           [this, handler](lk::scene::Node* sender) { (this->*handler)(sender); });
+        auto button =
+            parents::imageButton(kColours[k].normal, kColours[k].pressed,
+                                 [this, handler](lk::scene::Node* sender) { (this->*handler)(sender); });
         button->setPosition(kColours[k].place);
         button->setScale(0);
         button->runAction(Sequence::create(DelayTime::create(0.25f * static_cast<float>(k + 1)),
@@ -229,8 +240,12 @@ bool ScenePersetujuan::onTouchBegan(const lk::input::Touch& touch) {
     touchAt_ = convertTouchToNodeSpace(touch);
     return true;
 }
-void ScenePersetujuan::onTouchMoved(const lk::input::Touch& touch) { touchAt_ = convertTouchToNodeSpace(touch); }
-void ScenePersetujuan::onTouchEnded(const lk::input::Touch& touch) { touchAt_ = convertTouchToNodeSpace(touch); }
+void ScenePersetujuan::onTouchMoved(const lk::input::Touch& touch) {
+    touchAt_ = convertTouchToNodeSpace(touch);
+}
+void ScenePersetujuan::onTouchEnded(const lk::input::Touch& touch) {
+    touchAt_ = convertTouchToNodeSpace(touch);
+}
 
 void ScenePersetujuan::onKeyPressed(int keyCode) {
     if (keyCode == lk::input::kKeyBack) ButtonCloseCallback(this);

@@ -69,27 +69,31 @@ bool SceneSettings::init() {
     emailText->runAction(Sequence::create(DelayTime::create(0.5f), FadeIn::create(0.5f)).get());
     credit->runAction(Sequence::create(DelayTime::create(0.5f), FadeIn::create(0.5f)).get());
 
-    for (lk::nodes::Sprite* picture : {backdrop.get(), heading.get(), credit.get(), emailText.get(), title.get()})
+    for (lk::nodes::Sprite* picture :
+         {backdrop.get(), heading.get(), credit.get(), emailText.get(), title.get()})
         addChild(picture, 0);
 
     auto close = TaviRes::createButton(
         "gfx/ButtonClose1.png", [this](lk::scene::Node* sender) { ButtonCloseCallback(sender); }, 0, 1);
     close->setPosition(60, 708);
     auto gplus = TaviRes::createButton(
-        "SceneSettings/ButtonGPlus1.png", [this](lk::scene::Node* sender) { ButtonGPlusCallback(sender); }, 0, 0);
+        "SceneSettings/ButtonGPlus1.png", [this](lk::scene::Node* sender) { ButtonGPlusCallback(sender); }, 0,
+        0);
     gplus->setPosition(286, 371);
     auto fb = TaviRes::createButton(
         "SceneSettings/ButtonFb1.png", [this](lk::scene::Node* sender) { ButtonFbCallback(sender); }, 0, 0);
     fb->setPosition(512, 371);
     auto twitter = TaviRes::createButton(
-        "SceneSettings/ButtonTwitter1.png", [this](lk::scene::Node* sender) { ButtonTwitterCallback(sender); }, 0,
-        0);
+        "SceneSettings/ButtonTwitter1.png",
+        [this](lk::scene::Node* sender) { ButtonTwitterCallback(sender); }, 0, 0);
     twitter->setPosition(737, 371);
     auto email = TaviRes::createButton(
-        "SceneSettings/ButtonEmail1.png", [this](lk::scene::Node* sender) { ButtonEmailCallback(sender); }, 0, 0);
+        "SceneSettings/ButtonEmail1.png", [this](lk::scene::Node* sender) { ButtonEmailCallback(sender); }, 0,
+        0);
     email->setPosition(273, 171);
     auto website = TaviRes::createButton(
-        "SceneSettings/ButtonTavi1.png", [this](lk::scene::Node* sender) { ButtonTaviCallback(sender); }, 0, 0);
+        "SceneSettings/ButtonTavi1.png", [this](lk::scene::Node* sender) { ButtonTaviCallback(sender); }, 0,
+        0);
     website->setPosition(843, 175);
     websiteButton_ = website.get();
 
@@ -109,7 +113,8 @@ bool SceneSettings::init() {
                                 .get());
     }
 
-    auto menu = lk::nodes::Menu::create({close.get(), gplus.get(), fb.get(), twitter.get(), email.get(), website.get()});
+    auto menu = lk::nodes::Menu::create(
+        {close.get(), gplus.get(), fb.get(), twitter.get(), email.get(), website.get()});
     menu->setPosition(0, 0);
     addChild(menu.get(), 1);
 

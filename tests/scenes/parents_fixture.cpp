@@ -17,11 +17,11 @@ void ParentsFixture::SetUp() {
         return true;
     });
     for (const char* method : {"showMail", "showRate"}) {
-        StaticMethodRegistry::instance().define(bridge::kWrapperClass, method, "()V",
-                                                [this, method](const lk::hostcall::Arguments&) {
-                                                    hostCalls.push_back({method, sound->playedEffects().size()});
-                                                    return lk::hostcall::Value{};
-                                                });
+        StaticMethodRegistry::instance().define(
+            bridge::kWrapperClass, method, "()V", [this, method](const lk::hostcall::Arguments&) {
+                hostCalls.push_back({method, sound->playedEffects().size()});
+                return lk::hostcall::Value{};
+            });
     }
 }
 

@@ -16,8 +16,8 @@
 class ParentsFixture : public GameFixture {
 protected:
     struct HostCall {
-        std::string what;       // "url <address>", "showMail" or "showRate"
-        size_t effectsBefore;   // effects started before the call
+        std::string what;      // "url <address>", "showMail" or "showRate"
+        size_t effectsBefore;  // effects started before the call
     };
 
     void SetUp() override;

@@ -1,9 +1,10 @@
+#include "scenes/scene_bye.h"
+
 #include "engine/director/director.h"
 #include "engine/input/key_code.h"
 #include "engine/nodes/layer_color.h"
 #include "engine/nodes/menu_item_image.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "scenes/scene_bye.h"
 #include "scenes/scene_exit.h"
 #include "services/tavi_audio.h"
 #include "tests/scenes/parents_fixture.h"

@@ -1,8 +1,9 @@
+#include "scenes/scene_exit.h"
+
 #include "engine/director/director.h"
 #include "engine/nodes/menu_item_image.h"
 #include "engine/nodes/sprite.h"
 #include "scenes/scene_bye.h"
-#include "scenes/scene_exit.h"
 #include "tests/scenes/parents_fixture.h"
 
 namespace {

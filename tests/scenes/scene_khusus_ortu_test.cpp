@@ -1,3 +1,5 @@
+#include "scenes/scene_khusus_ortu.h"
+
 #include <optional>
 
 #include "engine/director/director.h"
@@ -6,7 +8,6 @@
 #include "engine/nodes/sprite.h"
 #include "engine/storage/key_value_store.h"
 #include "scenes/custom_var.h"
-#include "scenes/scene_khusus_ortu.h"
 #include "scenes/scene_persetujuan.h"
 #include "services/tavi_audio.h"
 #include "tests/scenes/parents_fixture.h"

@@ -1,3 +1,5 @@
+#include "scenes/scene_persetujuan.h"
+
 #include <array>
 #include <set>
 
@@ -6,7 +8,6 @@
 #include "engine/nodes/sprite.h"
 #include "scenes/custom_var.h"
 #include "scenes/scene_khusus_ortu.h"
-#include "scenes/scene_persetujuan.h"
 #include "scenes/scene_settings.h"
 #include "services/global_var.h"
 #include "tests/scenes/parents_fixture.h"

@@ -1,7 +1,8 @@
+#include "scenes/scene_settings.h"
+
 #include "engine/nodes/menu_item_image.h"
 #include "engine/nodes/sprite.h"
 #include "scenes/scene_khusus_ortu.h"
-#include "scenes/scene_settings.h"
 #include "tests/scenes/parents_fixture.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST_F(SceneSettingsTest, LinkMarkersSitInTheirCorners) {
         int zOrder;
     };
     const Case cases[] = {
-        {{286, 371}, true, false, 0, 0},  {{512, 371}, true, false, 0, 0}, {{737, 371}, true, false, 0, 0},
+        {{286, 371}, true, false, 0, 0},  {{512, 371}, true, false, 0, 0},  {{737, 371}, true, false, 0, 0},
         {{273, 171}, false, false, 0, 0}, {{843, 175}, true, true, 5, 100},
     };
     for (const Case& c : cases) {

@@ -67,8 +67,10 @@ protected:
     // Pixels inside `box` that differ between two frames.
     static int differing(const lk::image::Image& a, const lk::image::Image& b, lk::Rect box) {
         int count = 0;
-        for (int y = std::max(0, int(box.origin.y)); y < std::min(kHeight, int(box.origin.y + box.size.height)); ++y)
-            for (int x = std::max(0, int(box.origin.x)); x < std::min(kWidth, int(box.origin.x + box.size.width)); ++x) {
+        for (int y = std::max(0, int(box.origin.y));
+             y < std::min(kHeight, int(box.origin.y + box.size.height)); ++y)
+            for (int x = std::max(0, int(box.origin.x));
+                 x < std::min(kWidth, int(box.origin.x + box.size.width)); ++x) {
                 lk::Color4B p = a.pixelAt(x, kHeight - 1 - y), q = b.pixelAt(x, kHeight - 1 - y);
                 if (p.r != q.r || p.g != q.g || p.b != q.b) ++count;
             }
@@ -106,8 +108,10 @@ TEST_F(ParentsScreensRender, GateAtRestAndAfterAWrongTap) {
     step(1.8f);
     auto image = frame();
     save("gate.png", image);
-    for (int k = 0; k < ScenePersetujuan::kColourCount; ++k) expectShows(image, gate->colourButton(k), "button");
-    for (int i = 0; i < ScenePersetujuan::kQuestionLength; ++i) expectShows(image, gate->wordSprite(i), "word");
+    for (int k = 0; k < ScenePersetujuan::kColourCount; ++k)
+        expectShows(image, gate->colourButton(k), "button");
+    for (int i = 0; i < ScenePersetujuan::kQuestionLength; ++i)
+        expectShows(image, gate->wordSprite(i), "word");
     int wrongColour = 0;
     while (wrongColour == gate->question()[0]) ++wrongColour;
     tapNode(gate->colourButton(wrongColour));
