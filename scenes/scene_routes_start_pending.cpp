@@ -1,6 +1,8 @@
 // Routes whose target screens are not part of the build yet: each gives an
 // empty scene (black) and says so in the log, so the game keeps running.
 #include "engine/base/log.h"
+#include "scenes/scene_exit.h"
+#include "scenes/scene_khusus_ortu.h"
 #include "scenes/scene_routes_start.h"
 
 namespace route {
@@ -14,9 +16,9 @@ lk::RefPtr<lk::scene::Scene> pendingScene(const char* screen) {
 }  // namespace
 
 lk::RefPtr<lk::scene::Scene> makeLukiraVectorScene() { return pendingScene("SceneLukiraVector"); }
-lk::RefPtr<lk::scene::Scene> makeKhususOrtuScene() { return pendingScene("SceneKhususOrtu"); }
+lk::RefPtr<lk::scene::Scene> makeKhususOrtuScene() { return SceneKhususOrtu::scene(); }
 lk::RefPtr<lk::scene::Scene> makeMoreScene() { return pendingScene("SceneMore"); }
-lk::RefPtr<lk::scene::Scene> makeExitScene() { return pendingScene("SceneExit"); }
+lk::RefPtr<lk::scene::Scene> makeExitScene() { return SceneExit::scene(); }
 
 void showGalleryConfirmation(const std::string& text) {
     LK_LOGW("route", "the canvas is not built yet; gallery confirmation not shown: %s", text.c_str());

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "scenes/scene_exit.h"
 
 #include "engine/director/director.h"
@@ -45,7 +46,10 @@ TEST_F(SceneExitTest, BackKeyWaitsForTheOpeningThenReturnsToTheTitle) {
     step(0.04f);
     backKey();
     backKey();
-    EXPECT_EQ(effects(), std::vector<std::string>{kTouch});
+    // One tap sound, after whatever the title screen plays as it is built.
+    auto played = effects();
+    EXPECT_EQ(std::count(played.begin(), played.end(), kTouch), 1);
+    EXPECT_EQ(played.back(), kTouch);
     step(0.02f);
     EXPECT_EQ(screen<SceneExit>(), nullptr);
     EXPECT_EQ(screen<SceneBye>(), nullptr);
