@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "scenes/scene_exit.h"
 #include "scenes/scene_khusus_ortu.h"
+#include "scenes/scene_lukira_vector.h"
 #include "scenes/scene_routes_start.h"
 
 namespace route {
@@ -15,13 +16,11 @@ lk::RefPtr<lk::scene::Scene> pendingScene(const char* screen) {
 
 }  // namespace
 
-lk::RefPtr<lk::scene::Scene> makeLukiraVectorScene() { return pendingScene("SceneLukiraVector"); }
+lk::RefPtr<lk::scene::Scene> makeLukiraVectorScene() { return SceneLukiraVector::scene(); }
 lk::RefPtr<lk::scene::Scene> makeKhususOrtuScene() { return SceneKhususOrtu::scene(); }
 lk::RefPtr<lk::scene::Scene> makeMoreScene() { return pendingScene("SceneMore"); }
 lk::RefPtr<lk::scene::Scene> makeExitScene() { return SceneExit::scene(); }
 
-void showGalleryConfirmation(const std::string& text) {
-    LK_LOGW("route", "the canvas is not built yet; gallery confirmation not shown: %s", text.c_str());
-}
+void showGalleryConfirmation(const std::string& text) { SceneLukiraVector::showGalleryConfirmation(text); }
 
 }  // namespace route
