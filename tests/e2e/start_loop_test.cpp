@@ -97,7 +97,8 @@ TEST_F(StartLoop, LaunchThroughSplashAndTitleToChooserAndPicture) {
     std::stringstream lines;
     lines << analytics.rdbuf();
     EXPECT_EQ(lines.str(), "{\"method\":\"logScreen\",\"args\":[\"SceneMenu\"]}\n"
-                           "{\"method\":\"logScreen\",\"args\":[\"ScenePilihGambar\"]}\n");
+                           "{\"method\":\"logScreen\",\"args\":[\"ScenePilihGambar\"]}\n"
+                           "{\"method\":\"logScreen\",\"args\":[\"SceneLukiraVector\"]}\n");
     EXPECT_TRUE(fs::exists(dir / "data" / "settings.sqlite"));
     EXPECT_NE(run.output.find("first frame drawn"), std::string::npos);
     EXPECT_EQ(run.output.find("0123456789abcdef"), std::string::npos);
