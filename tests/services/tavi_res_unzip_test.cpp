@@ -226,7 +226,8 @@ TEST_F(Unpacking, AStoredRootOfFiveCharactersIsKeptAndTheArchiveStillGoesToTheWr
 }
 
 // Each entry lands on a named pipe, so the worker waits at every entry until
-// the test reads it: the progress is seen entry by entry without timing.
+// the test opens it: the progress is seen entry by entry, each time while
+// the worker is held at that entry, without assuming any timing.
 TEST_F(Unpacking, ProgressCountsEntriesAndDoneComesAfterTheArchiveIsDeleted) {
     const char* names[] = {"one", "two", "three"};
     std::vector<Entry> entries;
@@ -239,10 +240,14 @@ TEST_F(Unpacking, ProgressCountsEntriesAndDoneComesAfterTheArchiveIsDeleted) {
     TaviRes::unzipResources();
     const char* expected[] = {"(1/3)", "(2/3)", "(done)"};
     for (int i = 0; i < 3; ++i) {
-        int fd = ::open((dir / "data/Resources" / names[i]).c_str(), O_RDONLY);
-        ASSERT_GE(fd, 0);
+        // The worker counts the entry, then waits for a reader of its pipe.
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (TaviRes::getUnzipProgress() != expected[i] && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         EXPECT_EQ(TaviRes::getUnzipProgress(), expected[i]);
         EXPECT_FALSE(TaviRes::getUnzIsDone());
+        int fd = ::open((dir / "data/Resources" / names[i]).c_str(), O_RDONLY);
+        ASSERT_GE(fd, 0);
         if (i == 0) {
             lk::LogCapture log;
             TaviRes::unzipResources();
