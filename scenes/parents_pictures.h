@@ -1,7 +1,5 @@
-// Node makers shared by the parents' area and the exit screens: pictures
-// that never come back null (a missing picture gives an empty sprite, so the
-// screen keeps its layout and timings), image buttons from two sheet
-// pictures, and the link marker that goes on every button leading out of
+// Node makers shared by the parents' area and the exit screens: image
+// buttons from two sheet pictures, and the link marker that goes on every button leading out of
 // the game. The caller owns what it gets through the scene graph. Main
 // thread only.
 #pragma once
@@ -18,10 +16,6 @@ class Sprite;
 
 namespace parents {
 
-// A frame of the loaded sheet (TaviRes::createSprite(name, false)).
-lk::RefPtr<lk::nodes::Sprite> sheetPicture(const std::string& name);
-// A picture made by the engine directly from a file.
-lk::RefPtr<lk::nodes::Sprite> filePicture(const std::string& path);
 // An image button whose normal and pressed pictures are the two sheet frames.
 lk::RefPtr<lk::nodes::MenuItemImage> imageButton(const std::string& normalName,
                                                  const std::string& pressedName,

@@ -14,6 +14,7 @@
 #include "engine/nodes/sprite.h"
 #include "host/tavi_analytics.h"
 #include "scenes/parents_pictures.h"
+#include "scenes/scene_pictures.h"
 #include "scenes/scene_bye.h"
 #include "scenes/scene_routes_parents.h"
 #include "scenes/screen_protocol.h"
@@ -46,20 +47,20 @@ bool SceneExit::init() {
     freeze_ = false;
     route_ = kRouteMenu;
 
-    auto backdrop = parents::filePicture("gfx/BGNotifikasi.jpg");
+    auto backdrop = pictures::file("gfx/BGNotifikasi.jpg");
     backdrop->setPosition(512, 384);
     addChild(backdrop.get());
-    auto panel = parents::filePicture("gfx/PanelNotifikasi.png");
+    auto panel = pictures::file("gfx/PanelNotifikasi.png");
     panel->setPosition(512, 384);
     addChild(panel.get());
-    auto heading = parents::sheetPicture("DialogKeluar/TitleKeluar.png");
+    auto heading = pictures::sheet("DialogKeluar/TitleKeluar.png");
     heading->setPosition(512, 680);
     heading->setOpacity(0);
     heading->runAction(
         Spawn::create(EaseBackOut::create(MoveBy::create(1.0f, {0, -100})), FadeIn::create(1.0f)).get());
     addChild(heading.get());
     heading_ = heading.get();
-    auto ratingText = parents::sheetPicture("DialogKeluar/Teksreview.png");
+    auto ratingText = pictures::sheet("DialogKeluar/Teksreview.png");
     ratingText->setPosition(512, 354);
     ratingText->setOpacity(0);
     ratingText->runAction(FadeIn::create(1.0f).get());

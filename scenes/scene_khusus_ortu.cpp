@@ -15,6 +15,7 @@
 #include "host/tavi_analytics.h"
 #include "scenes/custom_var.h"
 #include "scenes/parents_pictures.h"
+#include "scenes/scene_pictures.h"
 #include "scenes/scene_persetujuan.h"
 #include "scenes/scene_routes_parents.h"
 #include "scenes/screen_protocol.h"
@@ -47,15 +48,15 @@ bool SceneKhususOrtu::init() {
     freeze_ = false;
     route_ = kRouteMenu;
 
-    auto backdrop = parents::filePicture("gfx/BGNotifikasi.jpg");
+    auto backdrop = pictures::file("gfx/BGNotifikasi.jpg");
     backdrop->setPosition(512, 384);
     addChild(backdrop.get(), 0);
-    auto heading = parents::filePicture("gfx/TeksHaloAyah.png");
+    auto heading = pictures::file("gfx/TeksHaloAyah.png");
     heading->setPosition(704 - w, 702);
     heading->setOpacity(0);
     addChild(heading.get(), 0);
     heading_ = heading.get();
-    auto welcome = parents::sheetPicture("SceneKhususOrtu/TeksSambutan.png");
+    auto welcome = pictures::sheet("SceneKhususOrtu/TeksSambutan.png");
     welcome->setPosition(505, 663);
     welcome->setOpacity(0);
     addChild(welcome.get(), 0);

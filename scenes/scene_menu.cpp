@@ -13,7 +13,7 @@
 #include "scenes/scene_pilih_gambar.h"
 #include "scenes/scene_routes_start.h"
 #include "scenes/screen_protocol.h"
-#include "scenes/start_nodes.h"
+#include "scenes/scene_pictures.h"
 #include "services/global_var.h"
 #include "services/tavi_audio.h"
 #include "services/tavi_res.h"
@@ -28,8 +28,8 @@ const lk::Color3B kWhite(255, 255, 255);
 
 lk::RefPtr<lk::nodes::MenuItemImage> imageButton(const char* normal, const char* pressed,
                                                  lk::nodes::MenuItem::Callback callback) {
-    auto normalImage = start::frameSprite(normal);
-    auto pressedImage = start::frameSprite(pressed);
+    auto normalImage = pictures::sheet(normal);
+    auto pressedImage = pictures::sheet(pressed);
     return lk::nodes::MenuItemImage::create(normalImage.get(), pressedImage.get(), nullptr, std::move(callback));
 }
 
@@ -49,26 +49,26 @@ bool SceneMenu::init() {
     moreAppsPressed = false;
     iconIndex = 0;
 
-    auto backgroundSprite = start::fileSprite("gfx/SceneMenu/BGMenu.jpg");
+    auto backgroundSprite = pictures::file("gfx/SceneMenu/BGMenu.jpg");
     backgroundSprite->setPosition(512, 384);
-    auto moreAppsSprite = start::frameSprite("SceneMenu/ButtonMoreApps.png");
+    auto moreAppsSprite = pictures::sheet("SceneMenu/ButtonMoreApps.png");
     moreAppsSprite->setPosition(70, 691);
     moreAppsSprite->setCascadeColorEnabled(true);
     moreAppsSprite->setCascadeOpacityEnabled(true);
-    auto chara1Picture = start::frameSprite("SceneMenu/Chara1.png");
+    auto chara1Picture = pictures::sheet("SceneMenu/Chara1.png");
     auto chara1Timer = lk::nodes::ProgressTimer::create(chara1Picture.get());
     chara1Timer->setPosition(460, -289);
-    auto chara2Sprite = start::frameSprite("SceneMenu/Chara2.png");
+    auto chara2Sprite = pictures::sheet("SceneMenu/Chara2.png");
     chara2Sprite->setPosition(238, -335);
     chara2Sprite->setOpacity(0);
-    auto kipasSprite = start::frameSprite("SceneMenu/KipasCrayon.png");
+    auto kipasSprite = pictures::sheet("SceneMenu/KipasCrayon.png");
     kipasSprite->setPosition(1091, -51);
     kipasSprite->runAction(RepeatForever::create(RotateBy::create(0.1f, 2)).get());
-    auto kuasSprite = start::frameSprite("SceneMenu/Kuas.png");
+    auto kuasSprite = pictures::sheet("SceneMenu/Kuas.png");
     kuasSprite->setPosition(1038, 428);
-    auto setipSprite = start::frameSprite("SceneMenu/Setip.png");
+    auto setipSprite = pictures::sheet("SceneMenu/Setip.png");
     setipSprite->setPosition(273, 632);
-    auto titleSprite = start::frameSprite("SceneMenu/Title.png");
+    auto titleSprite = pictures::sheet("SceneMenu/Title.png");
     titleSprite->setPosition(692, 570);
 
     background = backgroundSprite.get();
@@ -94,12 +94,12 @@ bool SceneMenu::init() {
     chara1->setBarChangeRate({0, 1});
     chara1->setPercentage(0);
 
-    auto iconPicture = start::frameSprite("SceneMenu/Icon0.png");
+    auto iconPicture = pictures::sheet("SceneMenu/Icon0.png");
     iconPicture->setScale(0.65f);
     iconPicture->setLocalZOrder(-1);
     moreAppsPicture = iconPicture.get();
     GlobalVar::addChildFromParent(moreAppsPicture, moreApps, true);
-    auto marker = start::fileSprite("internal/AdColor.png");
+    auto marker = pictures::file("internal/AdColor.png");
     marker->setScale(0.65f);
     marker->setLocalZOrder(100);
     lk::Size icon = moreApps->getBoundingBox().size;
@@ -107,10 +107,10 @@ bool SceneMenu::init() {
     GlobalVar::addChildFromParent(marker.get(), moreApps, (mark.width - icon.width) / 2,
                                   (icon.height - mark.height) / 2);
 
-    auto chara1Drawing = start::frameSprite("SceneMenu/Chara1B.png");
+    auto chara1Drawing = pictures::sheet("SceneMenu/Chara1B.png");
     chara1Drawing->setLocalZOrder(-1);
     GlobalVar::addChildFromParent(chara1Drawing.get(), chara1, true);
-    auto chara2Drawing = start::frameSprite("SceneMenu/Chara2B.png");
+    auto chara2Drawing = pictures::sheet("SceneMenu/Chara2B.png");
     chara2Drawing->setLocalZOrder(-1);
     GlobalVar::addChildFromParent(chara2Drawing.get(), chara2, true);
 

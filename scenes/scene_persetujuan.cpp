@@ -17,6 +17,7 @@
 #include "host/tavi_analytics.h"
 #include "scenes/custom_var.h"
 #include "scenes/parents_pictures.h"
+#include "scenes/scene_pictures.h"
 #include "scenes/scene_khusus_ortu.h"
 #include "scenes/scene_settings.h"
 #include "scenes/screen_protocol.h"
@@ -91,22 +92,22 @@ bool ScenePersetujuan::init() {
     progress_ = 0;
     path_ = CustomVar::persetujuanPath;
 
-    auto backdrop = parents::filePicture("gfx/BGNotifikasi.jpg");
+    auto backdrop = pictures::file("gfx/BGNotifikasi.jpg");
     backdrop->setPosition(512, 384);
     addChild(backdrop.get(), 0);
-    auto panel = parents::filePicture("gfx/PanelNotifikasi.png");
+    auto panel = pictures::file("gfx/PanelNotifikasi.png");
     panel->setPosition(512, 384);
     addChild(panel.get(), 0);
-    auto heading = parents::sheetPicture("ScenePersetujuan/TeksHanyaUntukAyah.png");
+    auto heading = pictures::sheet("ScenePersetujuan/TeksHanyaUntukAyah.png");
     heading->setPosition(512, 807);
     addChild(heading.get(), 0);
     heading_ = heading.get();
-    auto instruction = parents::sheetPicture("ScenePersetujuan/TeksPersetujuan.png");
+    auto instruction = pictures::sheet("ScenePersetujuan/TeksPersetujuan.png");
     instruction->setPosition(512, 616);
     addChild(instruction.get(), 0);
     instruction_ = instruction.get();
     for (int i = 0; i < kQuestionLength; ++i) {
-        auto word = parents::sheetPicture(kColours[kFirstWords[i]].word);
+        auto word = pictures::sheet(kColours[kFirstWords[i]].word);
         word->setPosition(kWordPlaces[i]);
         addChild(word.get(), 0);
         words_[i] = word.get();

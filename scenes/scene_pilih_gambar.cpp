@@ -16,7 +16,7 @@
 #include "scenes/scene_menu.h"
 #include "scenes/scene_routes_start.h"
 #include "scenes/screen_protocol.h"
-#include "scenes/start_nodes.h"
+#include "scenes/scene_pictures.h"
 #include "services/global_var.h"
 #include "services/tavi_audio.h"
 #include "services/tavi_res.h"
@@ -41,8 +41,8 @@ std::string numbered(const char* pattern, int number) {
 
 lk::RefPtr<lk::nodes::MenuItemImage> imageButton(const char* normal, const char* pressed,
                                                  lk::nodes::MenuItem::Callback callback) {
-    auto normalImage = start::frameSprite(normal);
-    auto pressedImage = start::frameSprite(pressed);
+    auto normalImage = pictures::sheet(normal);
+    auto pressedImage = pictures::sheet(pressed);
     return lk::nodes::MenuItemImage::create(normalImage.get(), pressedImage.get(), nullptr, std::move(callback));
 }
 
@@ -68,16 +68,16 @@ bool ScenePilihGambar::init() {
     route = 0;
     page = CustomVar::lastPage;
 
-    auto backgroundSprite = start::fileSprite("gfx/ScenePilihGambar/BGPilihGambar.jpg");
+    auto backgroundSprite = pictures::file("gfx/ScenePilihGambar/BGPilihGambar.jpg");
     background = backgroundSprite.get();
     lk::RefPtr<lk::nodes::Sprite> dotSprites[kPages];
     for (int k = 0; k < kSlots; ++k) {
         if (k < kPages) {
-            dotSprites[k] = start::frameSprite(page == k + 1 ? "ScenePilihGambar/IconPageAktif.png"
+            dotSprites[k] = pictures::sheet(page == k + 1 ? "ScenePilihGambar/IconPageAktif.png"
                                                              : "ScenePilihGambar/IconPageNonaktif.png");
             dots[k] = dotSprites[k].get();
         }
-        auto frame = start::frameSprite(numbered("ScenePilihGambar/%d.png", k));
+        auto frame = pictures::sheet(numbered("ScenePilihGambar/%d.png", k));
         frames[k] = frame.get();
         addChild(frames[k], 1);
         frames[k]->setScale(0);
@@ -86,7 +86,7 @@ bool ScenePilihGambar::init() {
         clip->setAlphaThreshold(0);
         clips[k] = clip.get();
         addChild(clips[k], 1);
-        auto thumbnail = start::fileSprite(numbered("gfx/Art%d/LineArt.png", k));
+        auto thumbnail = pictures::file(numbered("gfx/Art%d/LineArt.png", k));
         thumbnails[k] = thumbnail.get();
         clips[k]->addChild(thumbnails[k]);
         thumbnails[k]->setOpacity(0);

@@ -14,6 +14,7 @@
 #include "engine/nodes/sprite.h"
 #include "host/tavi_analytics.h"
 #include "scenes/parents_pictures.h"
+#include "scenes/scene_pictures.h"
 #include "scenes/scene_khusus_ortu.h"
 #include "scenes/screen_protocol.h"
 #include "services/global_var.h"
@@ -48,18 +49,18 @@ bool SceneSettings::init() {
     const float w = winSize_.width;
     freeze_ = false;
 
-    auto backdrop = parents::filePicture("gfx/BGNotifikasi.jpg");
+    auto backdrop = pictures::file("gfx/BGNotifikasi.jpg");
     backdrop->setPosition(512, 384);
-    auto heading = parents::filePicture("gfx/TeksHaloAyah.png");
+    auto heading = pictures::file("gfx/TeksHaloAyah.png");
     heading->setPosition(704 - w, 703);
     heading_ = heading.get();
-    auto credit = parents::sheetPicture("SceneSettings/TeksPersembahan.png");
+    auto credit = pictures::sheet("SceneSettings/TeksPersembahan.png");
     credit->setPosition(837, 246);
     credit->setOpacity(0);
-    auto emailText = parents::sheetPicture("SceneSettings/TeksEmail.png");
+    auto emailText = pictures::sheet("SceneSettings/TeksEmail.png");
     emailText->setPosition(273, 249);
     emailText->setOpacity(0);
-    auto title = parents::sheetPicture("SceneSettings/TeksSettings.png");
+    auto title = pictures::sheet("SceneSettings/TeksSettings.png");
     title->setPosition(512, 630);
     title->setOpacity(0);
 

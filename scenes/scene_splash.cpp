@@ -6,7 +6,7 @@
 #include "engine/storage/key_value_store.h"
 #include "scenes/scene_menu.h"
 #include "scenes/screen_protocol.h"
-#include "scenes/start_nodes.h"
+#include "scenes/scene_pictures.h"
 #include "services/global_var.h"
 #include "services/settings.h"
 #include "services/tavi_audio.h"
@@ -57,27 +57,27 @@ bool SceneSplash::init() {
     sendLaunchReports();
     TaviRes::loadTexturePack("SceneSplash");
 
-    auto background = start::fileSprite("gfx/SceneSplash/splash.jpg");
+    auto background = pictures::file("gfx/SceneSplash/splash.jpg");
     background->setPosition(512, 384);
     lk::RefPtr<lk::nodes::Sprite> lines[kLineCount];
     for (auto& line : lines) {
-        line = start::frameSprite("SceneSplash/Line.png");
+        line = pictures::sheet("SceneSplash/Line.png");
         line->setPosition(-350, static_cast<float>(GlobalVar::getRandom(100, 650)));
     }
-    auto stroke = start::frameSprite("SceneSplash/Stroke.png");
+    auto stroke = pictures::sheet("SceneSplash/Stroke.png");
     stroke->setPosition(512, 384);
     stroke->setOpacity(0);
-    auto makerName = start::frameSprite("SceneSplash/TextTaviMedia.png");
+    auto makerName = pictures::sheet("SceneSplash/TextTaviMedia.png");
     makerName->setPosition(517, 318);
     makerName->setScale(0.9f);
     makerName->setOpacity(0);
-    auto webAddress = start::frameSprite("SceneSplash/TextLink.png");
+    auto webAddress = pictures::sheet("SceneSplash/TextLink.png");
     webAddress->setPosition(512, 310);
     webAddress->setVisible(false);
-    auto logoM = start::frameSprite("SceneSplash/LogoM.png");
+    auto logoM = pictures::sheet("SceneSplash/LogoM.png");
     logoM->setPosition(512, 394);
     logoM->setOpacity(0);
-    auto logoT = start::frameSprite("SceneSplash/LogoT.png");
+    auto logoT = pictures::sheet("SceneSplash/LogoT.png");
     logoT->setPosition(512, 428);
     logoT->setOpacity(0);
 

@@ -8,6 +8,7 @@
 #include "engine/actions/sequence.h"
 #include "engine/nodes/sprite.h"
 #include "scenes/custom_var.h"
+#include "scenes/scene_pictures.h"
 #include "services/tavi_res.h"
 
 using lk::actions::DelayTime;
@@ -28,13 +29,9 @@ struct CurtainSprites {
 CurtainSprites makeCurtainSprites() {
     TaviRes::loadTexturePack("SceneMenu");
     CurtainSprites sprites;
-    sprites.curtain = lk::nodes::Sprite::create("gfx/transisi.png");
-    sprites.eraser = lk::nodes::Sprite::create("gfx/eraser.png");
-    sprites.title = TaviRes::createSprite("SceneMenu/Title.png", false);
-    // A missing picture still leaves a node, so the timings stay the same.
-    if (!sprites.curtain) sprites.curtain = lk::nodes::Sprite::create();
-    if (!sprites.eraser) sprites.eraser = lk::nodes::Sprite::create();
-    if (!sprites.title) sprites.title = lk::nodes::Sprite::create();
+    sprites.curtain = pictures::file("gfx/transisi.png");
+    sprites.eraser = pictures::file("gfx/eraser.png");
+    sprites.title = pictures::sheet("SceneMenu/Title.png");
     return sprites;
 }
 
