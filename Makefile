@@ -22,10 +22,12 @@ run: build
 test: build
 	@scripts/test $(BUILD)
 
+# Leak checking is off: the GL drivers and SDL keep allocations in modules
+# they unload, which the leak checker reports without a way to tell them apart.
 test-sanitize: setup
 	@cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DLUKIRA_SANITIZE=ON -DLUKIRA_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD_ASAN) -j $(JOBS)
-	@scripts/test $(BUILD_ASAN)
+	@ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 scripts/test $(BUILD_ASAN)
 
 bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done

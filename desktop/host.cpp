@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -14,12 +17,19 @@
 #include "engine/image/image_decoder.h"
 #include "engine/image/png_codec.h"
 #include "engine/input/key_code.h"
+#include "engine/net/http_client.h"
 #include "engine/render/render_queue.h"
+#include "engine/sound/sound_service.h"
+#include "engine/ui/message_box.h"
+#include "engine/ui/web_view_factory.h"
 
 namespace lk::desktop {
 namespace {
 
 const char* kTag = "host";
+// Taken while statics are initialised, before main: the process start as
+// near as the program can see it.
+const auto kProcessStart = std::chrono::steady_clock::now();
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kMouseTouchId = 0;
 
@@ -31,6 +41,7 @@ struct Host {
     int height = 0;
     bool backgrounded = false;
     bool mouseDown = false;
+    bool firstFrameDrawn = false;
 
     ~Host() {
         renderer.reset();
@@ -50,11 +61,21 @@ struct Host {
         director.drawScene(queue);
         gl::FrameStats stats = renderer->drawFrame(queue, director.getViewTransform(), width, height);
         director.setVerticesDrawnLastFrame(stats.vertices);
+        if (!firstFrameDrawn) {
+            firstFrameDrawn = true;
+            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
+            LK_LOGI(kTag, "first frame drawn %.1f ms after start", ms);
+        }
     }
 
+    // One frame: replies and web views first, then time, drawing, and the
+    // message boxes between frames (a desktop box blocks while it is open).
     void step() {
+        net::httpClient().pump();
+        ui::pumpWebViews();
         director::Director::instance().step(kFrame);
         drawFrame();
+        ui::messageBox().showPending();
     }
 
     // Design units (y up) to framebuffer pixels (y down), as windows report.
@@ -84,7 +105,7 @@ bool createWindow(Host& host, const HostOptions& options, const director::Contex
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!options.headless) flags |= SDL_WINDOW_RESIZABLE;
-    host.window = SDL_CreateWindow("Lukira", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
+    host.window = SDL_CreateWindow(options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
                                    options.windowHeight, flags);
     if (!host.window) {
         LK_LOGE(kTag, "cannot open a window: %s", SDL_GetError());
@@ -157,9 +178,18 @@ int runScript(Host& host, const HostOptions& options) {
                 }
                 break;
         }
-        if (director.isEndRequested()) break;
+        if (director.isEndRequested()) {
+            std::printf("lukira: the game ended itself at game time %.2f s (script line %d)\n",
+                        director.getTotalTime(), step.line);
+            break;
+        }
     }
     return 0;
+}
+
+void logPeakMemory() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) == 0) LK_LOGI(kTag, "peak memory %.1f MB", usage.ru_maxrss / 1024.0);
 }
 
 void handleEvent(Host& host, const SDL_Event& event, director::Application& app, bool& quit) {
@@ -247,11 +277,14 @@ int runHost(const HostOptions& options, const ApplicationFactory& makeApplicatio
         return 1;
     }
     Host host;
-    std::unique_ptr<director::Application> app = makeApplication(options);
+    director::Application* app = makeApplication(options);
     if (!app || !createWindow(host, options, app->initContextAttributes())) return 1;
     if (!app->applicationDidFinishLaunching()) return 1;
     int code = options.headless ? (options.scriptPath.empty() ? 0 : runScript(host, options)) : runWindow(host, *app);
+    if (options.headless) logPeakMemory();
     director::Director::instance().reset();
+    net::httpClient().shutdown(500);
+    sound::service().shutdown();
     return code;
 }
 

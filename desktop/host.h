@@ -9,16 +9,22 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "desktop/host_options.h"
 #include "engine/director/application.h"
 
 namespace lk::desktop {
 
-using ApplicationFactory = std::function<std::unique_ptr<director::Application>(const HostOptions&)>;
+// The factory hands over an application that it keeps owning (the game's
+// creation entry point owns the game's); it lives until runHost returns.
+using ApplicationFactory = std::function<director::Application*(const HostOptions&)>;
 
 // Runs until the window closes, the application ends or the script is done.
-// Returns the process exit code (non-zero on a bad script or a failed start).
+// Every frame it also pumps the HTTP client and the web views and shows
+// queued message boxes. Returns the process exit code (non-zero on a bad
+// script or a failed start; 0 when the application ends itself). A headless
+// run logs when its first frame was drawn and its peak memory at the end.
 int runHost(const HostOptions& options, const ApplicationFactory& makeApplication);
 
 }  // namespace lk::desktop

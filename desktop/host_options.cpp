@@ -43,14 +43,16 @@ bool parseStart(const std::string& text, HostOptions& options) {
 
 const char* hostUsage() {
     return "lukira [--headless] [--script FILE] [--shots DIR] [--data-dir DIR] [--gallery DIR]\n"
-           "       [--resources DIR] [--window WxH] [--seed N] [--start SCREEN] [--content-base URL]\n";
+           "       [--resources DIR] [--window WxH] [--seed N] [--start SCREEN] [--content-base URL]\n"
+           "       [--more-apps-url URL] [--demo]\n"
+           "SCREEN: splash (default), menu, chooser or canvas:N (N from 0 to 29)\n";
 }
 
 bool parseHostOptions(int argc, const char* const* argv, HostOptions& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
-        if (option == "--headless") {
-            options.headless = true;
+        if (option == "--headless" || option == "--demo") {
+            (option == "--headless" ? options.headless : options.demo) = true;
             continue;
         }
         if (i + 1 >= argc) {
@@ -65,6 +67,7 @@ bool parseHostOptions(int argc, const char* const* argv, HostOptions& options, s
         else if (option == "--gallery") options.galleryDir = value;
         else if (option == "--resources") options.resourcesDir = value;
         else if (option == "--content-base") options.contentBase = value;
+        else if (option == "--more-apps-url") options.moreAppsUrl = value;
         else if (option == "--window") {
             if (!parseWindowSize(value, options.windowWidth, options.windowHeight)) {
                 error = "--window needs WIDTHxHEIGHT, e.g. 1024x768";

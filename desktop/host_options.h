@@ -22,6 +22,9 @@ struct HostOptions {
     std::string start = "splash";  // splash, menu, chooser or canvas:N
     int startPicture = -1;         // N of canvas:N
     std::string contentBase;
+    std::string moreAppsUrl;
+    bool demo = false;                   // the engine demo instead of the game
+    std::string windowTitle = "Lukira";  // set by the program, not an option
 };
 
 // False with `error` set on an unknown option, a missing value or a bad value.

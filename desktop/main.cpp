@@ -1,10 +1,47 @@
-// lukira: the desktop entry point. Parses the command line and runs the
-// host with the application (the demo until the game supplies its own).
+// lukira: the desktop entry point. Parses the command line, points the
+// file service at the resource folder and the writable directory, loads the
+// maker's settings, registers the desktop's host methods and runs the game
+// (or, with --demo, the engine demo) in the host.
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 
+#include "app/game_application.h"
 #include "desktop/demo_application.h"
+#include "desktop/desktop_host_methods.h"
+#include "desktop/desktop_paths.h"
 #include "desktop/host.h"
 #include "engine/base/random.h"
+#include "engine/nodes/texture_cache.h"
+#include "engine/storage/file_utils.h"
+#include "scenes/custom_var.h"
+#include "scenes/scene_menu.h"
+#include "scenes/scene_pilih_gambar.h"
+#include "scenes/scene_routes_start.h"
+#include "services/settings.h"
+
+namespace {
+
+// The first screen that --start names; empty: the splash, as at launch.
+GameApplication::SceneFactory firstScene(const lk::desktop::HostOptions& options) {
+    if (options.start == "menu") return [] { return SceneMenu::scene(); };
+    if (options.start == "chooser") return [] { return ScenePilihGambar::scene(); };
+    if (options.start == "canvas") {
+        int picture = options.startPicture;
+        return [picture] {
+            CustomVar::selected = picture;
+            return route::makeLukiraVectorScene();
+        };
+    }
+    return nullptr;
+}
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "lukira: %s\n", message.c_str());
+    return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     lk::desktop::HostOptions options;
@@ -14,7 +51,34 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.seed) lk::setRandomSeed(*options.seed);
-    return lk::desktop::runHost(options, [](const lk::desktop::HostOptions&) {
-        return std::make_unique<lk::desktop::DemoApplication>();
+    if (options.demo) {
+        auto demo = std::make_unique<lk::desktop::DemoApplication>();
+        return lk::desktop::runHost(options, [&demo](const lk::desktop::HostOptions&) { return demo.get(); });
+    }
+
+    lk::desktop::DesktopPaths paths = lk::desktop::resolveDesktopPaths(options, LUKIRA_BUILT_RESOURCES);
+    std::error_code missing;
+    if (!std::filesystem::is_directory(paths.resources, missing)) {
+        return fail("the resource folder " + paths.resources + " does not exist (build target resources, or --resources DIR)");
+    }
+    auto& files = lk::storage::FileUtils::instance();
+    files.setSearchPaths({paths.resources});
+    if (!files.setWritablePath(paths.writable)) return fail("cannot use " + paths.writable + " as the data folder");
+    lk::nodes::TextureCache::shared().setPathResolver(
+        [](const std::string& path) { return lk::storage::FileUtils::instance().fullPathFor(path); });
+
+    Settings& settings = Settings::instance();
+    if (!settings.load(&error)) return fail(error);
+    if (!options.contentBase.empty()) settings.set("contentBase", options.contentBase);
+    if (!options.moreAppsUrl.empty()) settings.set("moreAppsUrl", options.moreAppsUrl);
+    if (!settings.displayTitle().empty()) options.windowTitle = settings.displayTitle();
+
+    lk::desktop::registerDesktopHostMethods(paths, options.headless);
+    int code = lk::desktop::runHost(options, [](const lk::desktop::HostOptions& chosen) {
+        GameApplication* game = lukira_create_application(nullptr);
+        game->setFirstScene(firstScene(chosen));
+        return static_cast<lk::director::Application*>(game);
     });
+    lukira_destroy_application();
+    return code;
 }

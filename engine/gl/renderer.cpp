@@ -350,7 +350,11 @@ void Renderer::pushClip(Pass& pass, float alphaThreshold, bool inverted) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glStencilFunc(GL_EQUAL, parentDepth, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    glUniform1f(thresholdLocation_, alphaThreshold >= 1.0f ? -1.0f : alphaThreshold);
+    // Without an alpha test (threshold 1 or more) the shape still never
+    // counts where it draws nothing at all: a stroke's round caps are
+    // transparent corners of textured quads, and only the disc they show
+    // may pass.
+    glUniform1f(thresholdLocation_, alphaThreshold >= 1.0f ? 0.0f : alphaThreshold);
 }
 
 void Renderer::beginClipContent(Pass& pass) {

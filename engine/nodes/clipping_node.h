@@ -1,6 +1,7 @@
 // ClippingNode: its children draw only where its stencil node draws
-// (pixels whose alpha is above the threshold; a threshold of 1 or more
-// takes the stencil's whole geometry), or only where it does not when
+// (pixels whose alpha is above the threshold; a threshold of 1 or more,
+// the default, takes every pixel the stencil draws at all, so a stroke's
+// round caps clip round), or only where it does not when
 // inverted. The stencil is drawn into the stencil buffer only, with this
 // node's transform as its parent's; it may at the same time be a visible
 // child elsewhere in the graph. Clips nest. Main thread only.

@@ -19,7 +19,7 @@ TEST(HostOptions, ParsesEveryOption) {
     std::string error;
     ASSERT_TRUE(parse({"--headless", "--script", "s.txt", "--shots", "out", "--data-dir", "d", "--gallery", "g",
                        "--resources", "r", "--window", "1366x768", "--seed", "42", "--start", "canvas:7",
-                       "--content-base", "http://127.0.0.1:9/"},
+                       "--content-base", "http://127.0.0.1:9/", "--more-apps-url", "https://a.example/m", "--demo"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -34,6 +34,8 @@ TEST(HostOptions, ParsesEveryOption) {
     EXPECT_EQ(o.start, "canvas");
     EXPECT_EQ(o.startPicture, 7);
     EXPECT_EQ(o.contentBase, "http://127.0.0.1:9/");
+    EXPECT_EQ(o.moreAppsUrl, "https://a.example/m");
+    EXPECT_TRUE(o.demo);
 }
 
 TEST(HostOptions, DefaultsWithoutArguments) {

@@ -86,6 +86,8 @@ TEST_F(RendererTest, ClipShapeWithThresholdZeroKeepsOnlyPixelsWithAlpha) {
     lk::image::Image mask(2, 1);
     mask.setPixel(1, 0, Color4B(1, 1, 1, 1));
     auto texture = renderer_->createTexture(mask);
+    // Threshold 0 and the default of 1 (no alpha test) alike: a texel that
+    // draws nothing never counts, one that draws anything does.
     for (float threshold : {0.0f, 1.0f}) {
         RenderQueue queue;
         queue.pushClip(threshold, false);
@@ -94,8 +96,7 @@ TEST_F(RendererTest, ClipShapeWithThresholdZeroKeepsOnlyPixelsWithAlpha) {
         addRect(queue, 0, 0, 64, 64, kGreen);
         queue.popClip();
         auto image = draw(queue);
-        // Threshold 1 means no alpha test: the whole shape geometry clips.
-        EXPECT_EQ(at(image, 4, 10), threshold < 1 ? kBlack : kGreen) << threshold;
+        EXPECT_EQ(at(image, 4, 10), kBlack) << threshold;
         EXPECT_EQ(at(image, 60, 10), kGreen) << threshold;
     }
 }

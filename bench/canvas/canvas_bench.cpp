@@ -1,0 +1,193 @@
+// The colouring screen under headless GL at 1024 x 768: building pictures
+// 14 (29 parts) and 16 (8 parts), a frame while rubbing, the hit test, the
+// leave-with-changes sequence and the photo (their slowest frame), and the
+// peak resident memory after building. Part images are made here (each
+// part 160 x 160, the outline 600 x 600), the screen's sheet comes from
+// the built resource folder (LUKIRA_RESOURCES).
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/director/director.h"
+#include "engine/gl/headless_context.h"
+#include "engine/gl/renderer.h"
+#include "engine/image/image.h"
+#include "engine/image/image_decoder.h"
+#include "engine/image/png_codec.h"
+#include "engine/nodes/texture_cache.h"
+#include "engine/sound/recording_sound_service.h"
+#include "engine/storage/file_utils.h"
+#include "engine/storage/memory_key_value_store.h"
+#include "scenes/custom_var.h"
+#include "scenes/scene_lukira_vector.h"
+#include "services/global_var.h"
+#include "services/settings.h"
+#include "services/tavi_user_data.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+struct World {
+    lk::gl::HeadlessContext context;
+    std::unique_ptr<lk::gl::Renderer> renderer;
+    fs::path dir;
+    bool ok = false;
+
+    World() {
+        dir = fs::temp_directory_path() / ("lukira-canvas-bench-" + std::to_string(::getpid()));
+        auto& files = lk::storage::FileUtils::instance();
+        std::vector<std::string> search{(dir / "res").string()};
+        if (const char* res = std::getenv("LUKIRA_RESOURCES")) search.push_back(res);
+        files.setSearchPaths(search);
+        files.setWritablePath((dir / "data").string());
+        lk::nodes::TextureCache::shared().setPathResolver(
+            [](const std::string& path) { return lk::storage::FileUtils::instance().fullPathFor(path); });
+        lk::storage::setKeyValueStore(std::make_unique<lk::storage::MemoryKeyValueStore>());
+        lk::sound::setService(std::make_unique<lk::sound::RecordingSoundService>());
+        std::string error;
+        if (!Settings::instance().load(&error)) return;
+        TaviUserData::init();
+        for (int picture : {14, 16}) writePicture(picture);
+        if (!context.create(1024, 768)) return;
+        renderer = std::make_unique<lk::gl::Renderer>();
+        ok = renderer->valid();
+        auto& director = lk::director::Director::instance();
+        director.reset();
+        director.setFrameSize(1024, 768);
+        GlobalVar::winSize = {1024, 768};
+    }
+    ~World() { fs::remove_all(dir); }
+
+    void writePicture(int picture) {
+        fs::path gfx = dir / "res" / "gfx" / ("Art" + std::to_string(picture));
+        fs::create_directories(gfx);
+        lk::image::Image part(160, 160);
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 160; ++x)
+                if ((x - 80) * (x - 80) + (y - 80) * (y - 80) < 78 * 78) part.setPixel(x, y, lk::Color4B(255, 255, 255, 255));
+        std::vector<uint8_t> png = lk::image::encodePng(part);
+        for (int n = 1; n <= CustomVar::totalParts[picture]; ++n)
+            lk::image::writeFileAtomically((gfx / (std::to_string(n) + ".png")).string(), png);
+        lk::image::Image outline(600, 600);
+        for (int i = 0; i < 600; ++i) outline.setPixel(i, i, lk::Color4B(0, 0, 0, 255));
+        lk::image::writeFileAtomically((gfx / "LineArt.png").string(), lk::image::encodePng(outline));
+    }
+
+    // One frame as the host draws it, waited for; returns its wall time in ms.
+    double frame() {
+        auto start = Clock::now();
+        auto& director = lk::director::Director::instance();
+        director.step(1.0f / 60.0f);
+        lk::render::RenderQueue queue;
+        director.drawScene(queue);
+        lk::gl::FrameStats stats = renderer->drawFrame(queue, director.getViewTransform(), 1024, 768);
+        director.setVerticesDrawnLastFrame(stats.vertices);
+        renderer->readFramebuffer(0, 0, 1, 1);  // waits for the GPU
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    SceneLukiraVector* open(int picture) {
+        CustomVar::selected = picture;
+        auto& director = lk::director::Director::instance();
+        director.reset();
+        director.setFrameSize(1024, 768);
+        director.runWithScene(SceneLukiraVector::scene().get());
+        return static_cast<SceneLukiraVector*>(director.getRunningScene()->getChildren().front().get());
+    }
+    void touch(int phase, float x, float y) {
+        auto& director = lk::director::Director::instance();
+        std::vector<lk::Vec2> at{{x, 768 - y}};
+        if (phase == 0) director.handleTouchesBegan({0}, at);
+        if (phase == 1) director.handleTouchesMoved({0}, at);
+        if (phase == 2) director.handleTouchesEnded({0}, at);
+    }
+};
+
+World& world() {
+    static World w;
+    return w;
+}
+
+long peakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+void BM_CanvasBuild(benchmark::State& state) {
+    World& w = world();
+    if (!w.ok) return state.SkipWithError("no headless GL");
+    for (auto _ : state) {
+        w.open(static_cast<int>(state.range(0)));
+        w.frame();
+    }
+    state.counters["peak_rss_MB"] = static_cast<double>(peakResidentMegabytes());
+}
+BENCHMARK(BM_CanvasBuild)->Arg(16)->Arg(14)->Unit(benchmark::kMillisecond);
+
+void BM_RubbingFrame(benchmark::State& state) {
+    World& w = world();
+    if (!w.ok) return state.SkipWithError("no headless GL");
+    const int picture = static_cast<int>(state.range(0));
+    w.open(picture);
+    w.frame();
+    const lk::Vec2 centre = CustomVar::partPositions[picture][0];
+    w.touch(0, centre.x, centre.y);
+    int i = 0;
+    for (auto _ : state) {
+        float dx = static_cast<float>((i++ % 40) - 20);
+        w.touch(1, centre.x + dx, centre.y + dx * 0.5f);
+        w.frame();
+    }
+    w.touch(2, centre.x, centre.y);
+}
+BENCHMARK(BM_RubbingFrame)->Arg(16)->Arg(14)->Unit(benchmark::kMillisecond);
+
+void BM_HitTest(benchmark::State& state) {
+    World& w = world();
+    if (!w.ok) return state.SkipWithError("no headless GL");
+    SceneLukiraVector* canvas = w.open(14);
+    float x = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(canvas->tapsOnNonTransparent(5, lk::Vec2(x, 80)));
+        x = x > 159 ? 0 : x + 1;
+    }
+}
+BENCHMARK(BM_HitTest);
+
+// The slowest frame from a button's tap until the sequence is over.
+void runSequence(benchmark::State& state, bool leave) {
+    World& w = world();
+    if (!w.ok) return state.SkipWithError("no headless GL");
+    double slowest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.open(14);
+        w.frame();
+        const lk::Vec2 centre = CustomVar::partPositions[14][0];
+        w.touch(0, centre.x, centre.y);
+        w.touch(1, centre.x + 10, centre.y);
+        w.touch(2, centre.x + 10, centre.y);
+        w.frame();
+        state.ResumeTiming();
+        auto start = Clock::now();
+        w.touch(0, 60, leave ? 708 : 60);
+        w.touch(2, 60, leave ? 708 : 60);
+        double tap = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        slowest = std::max(slowest, tap);
+        for (int f = 0; f < (leave ? 40 : 5); ++f) slowest = std::max(slowest, w.frame());
+    }
+    state.counters["slowest_frame_ms"] = slowest;
+}
+void BM_LeaveWithChanges(benchmark::State& state) { runSequence(state, true); }
+void BM_Photo(benchmark::State& state) { runSequence(state, false); }
+BENCHMARK(BM_LeaveWithChanges)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Photo)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

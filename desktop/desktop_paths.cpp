@@ -1,0 +1,46 @@
+#include "desktop/desktop_paths.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace lk::desktop {
+namespace {
+
+std::string home() {
+    const char* value = std::getenv("HOME");
+    return value && *value ? value : ".";
+}
+
+std::string environmentOr(const char* name, const std::string& fallback) {
+    const char* value = std::getenv(name);
+    return value && *value == '/' ? value : fallback;
+}
+
+// XDG_PICTURES_DIR from the user's folder list ("$HOME/..." or absolute),
+// else ~/Pictures.
+std::string picturesFolder() {
+    std::ifstream in(environmentOr("XDG_CONFIG_HOME", home() + "/.config") + "/user-dirs.dirs");
+    std::string line;
+    const std::string key = "XDG_PICTURES_DIR=\"";
+    while (std::getline(in, line)) {
+        if (line.rfind(key, 0) != 0 || line.back() != '"') continue;
+        std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+        if (value.rfind("$HOME", 0) == 0) return home() + value.substr(5);
+        if (!value.empty() && value[0] == '/') return value;
+    }
+    return home() + "/Pictures";
+}
+
+}  // namespace
+
+DesktopPaths resolveDesktopPaths(const HostOptions& options, const std::string& builtResources) {
+    DesktopPaths paths;
+    paths.resources = options.resourcesDir.empty() ? builtResources : options.resourcesDir;
+    paths.writable = options.dataDir.empty()
+                         ? environmentOr("XDG_DATA_HOME", home() + "/.local/share") + "/lukira"
+                         : options.dataDir;
+    paths.gallery = options.galleryDir.empty() ? picturesFolder() + "/Lukira" : options.galleryDir;
+    return paths;
+}
+
+}  // namespace lk::desktop

@@ -1,0 +1,22 @@
+// Where the desktop game keeps things: the resource folder it reads, the
+// writable directory (settings store, work images, photos, analytics
+// lines) and the gallery folder that photos are copied into. Taken from the
+// command line, else from the XDG folders of the user. Any thread.
+#pragma once
+
+#include <string>
+
+#include "desktop/host_options.h"
+
+namespace lk::desktop {
+
+struct DesktopPaths {
+    std::string resources;
+    std::string writable;
+    std::string gallery;
+};
+
+// `builtResources` is the resource folder of the build, the default.
+DesktopPaths resolveDesktopPaths(const HostOptions& options, const std::string& builtResources);
+
+}  // namespace lk::desktop

@@ -1,0 +1,39 @@
+// Node makers shared by the parents' area and the exit screens: pictures
+// that never come back null (a missing picture gives an empty sprite, so the
+// screen keeps its layout and timings), image buttons from two sheet
+// pictures, and the link marker that goes on every button leading out of
+// the game. The caller owns what it gets through the scene graph. Main
+// thread only.
+#pragma once
+
+#include <string>
+
+#include "engine/base/ref.h"
+#include "engine/nodes/menu_item.h"
+
+namespace lk::nodes {
+class MenuItemImage;
+class Sprite;
+}  // namespace lk::nodes
+
+namespace parents {
+
+// A frame of the loaded sheet (TaviRes::createSprite(name, false)).
+lk::RefPtr<lk::nodes::Sprite> sheetPicture(const std::string& name);
+// A picture made by the engine directly from a file.
+lk::RefPtr<lk::nodes::Sprite> filePicture(const std::string& path);
+// An image button whose normal and pressed pictures are the two sheet frames.
+lk::RefPtr<lk::nodes::MenuItemImage> imageButton(const std::string& normalName,
+                                                 const std::string& pressedName,
+                                                 lk::nodes::MenuItem::Callback callback);
+
+enum class MarkerCorner { TopLeft, TopRight };
+
+// Puts the link marker ("internal/AdColor.png" at scale 0.65, local z-order
+// `zOrder`) on every picture of `button`, through
+// GlobalVar::addChildNodeToButton. Its offset from the button's centre
+// brings the marker's edges flush with the corner's two edges, moved out by
+// `beyond` units (negative: inwards).
+void attachLinkMarker(lk::nodes::MenuItemImage* button, MarkerCorner corner, float beyond, int zOrder);
+
+}  // namespace parents

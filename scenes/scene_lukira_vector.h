@@ -1,0 +1,171 @@
+// SceneLukiraVector: the colouring screen. One picture of the catalogue as
+// clipped part stacks under an outline, a crayon box with twelve crayons
+// and an eraser, the back and camera buttons, the crayon-kind toggle and a
+// star emitter that follows the finger.
+//
+// The screen's work is split along three seams, one file each:
+//   scene_lukira_vector.cpp         the set-up, the protocol steps and the tools
+//   scene_lukira_vector_input.cpp   the three touch handlers: hit test, strokes, baking
+//   scene_lukira_vector_saving.cpp  restore, leaving with the two work images, the photo
+//
+// Every node belongs to the scene graph; the members are plain pointers.
+// Each part's canvas covers only its part's box (nothing outside the part's
+// clip ever shows), so `partCanvasOrigins` holds the design point that its
+// lower-left pixel stands for. Main thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/ref.h"
+#include "engine/base/vec2.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/scene.h"
+
+namespace lk::input {
+struct Touch;
+}
+namespace lk::nodes {
+class ClippingNode;
+class DrawNode;
+class Menu;
+class MenuItemImage;
+class MenuItemToggle;
+class ParticleSystem;
+class RenderTexture;
+class Sprite;
+class LayerColor;
+}  // namespace lk::nodes
+
+class SceneLukiraVector : public lk::scene::Layer {
+public:
+    static constexpr int kToolCount = 17;
+    static constexpr int kCrayonCount = 12;
+    static constexpr int kEraser = 12;
+
+    static lk::RefPtr<lk::scene::Scene> scene();
+    ~SceneLukiraVector() override;
+    bool init() override;
+
+    bool onTouchBegan(const lk::input::Touch& touch);
+    void onTouchMoved(const lk::input::Touch& touch);
+    void onTouchEnded(const lk::input::Touch& touch);
+    void onKeyPressed(int keyCode);
+    void update(float dt) override;
+
+    void playOpening();
+    void afterOpening();
+    void unfreeze();
+    void playClosing();
+    // The figure snapshot; the argument is not used.
+    void catchScreen(int unused);
+    void afterClosing();
+
+    void hideTools();
+    void showTools();
+    void ButtonCrayonCallback(lk::scene::Node* sender);
+    void ButtonBackCallback(lk::scene::Node* sender);
+    void ButtonCaptureCallback(lk::scene::Node* sender);
+
+    // Whether `point` (in part sprite `partIndex`'s own space, origin at the
+    // image's lower-left) falls on a pixel that is not entirely zero. Reads
+    // the part image decoded once at set-up, never the file again.
+    bool tapsOnNonTransparent(int partIndex, lk::Vec2 point) const;
+    void setEmitterZero();
+
+    // The host's confirmation that a photo reached the gallery: a message
+    // box titled "Screenshot Captured" with the text as it came.
+    static void showGalleryConfirmation(const std::string& text);
+
+private:
+    friend class SceneLukiraVectorProbe;  // the screen's tests read the members
+
+    // --- set-up (scene_lukira_vector.cpp) ---
+    void createTools();
+    void createParts();
+    void createMenuAndEmitter();
+    void createCanvases();
+
+    // --- tools (scene_lukira_vector.cpp) ---
+    // Tool selection at a touch's start; true when a tool was chosen.
+    bool selectToolAt(lk::Vec2 point);
+    bool isInsideCrayonBox(lk::Vec2 point) const;
+    void dimToolsAt(lk::Vec2 point);
+    void slideToolsAway();
+    void returnTools();
+    // Hides (false) or shows (true) everything a saved picture leaves out.
+    void setTrayShown(bool shown);
+
+    // --- painting (scene_lukira_vector_input.cpp) ---
+    int hitPart(const lk::input::Touch& touch) const;
+    void beginBackgroundTouch(lk::Vec2 point);
+    void fillPartPattern(int part);
+    void fillBackgroundPattern();
+    bool paintsPattern() const;
+    // Adds `content` (its on-screen placement) to `canvas`, whose lower-left
+    // pixel stands for design point `origin`.
+    static void bake(lk::nodes::RenderTexture* canvas, lk::Vec2 origin, lk::scene::Node* content);
+    void bakePart(int part);
+    void bakeBackground();
+    // Clears the stroke nodes 0.05 s from now; the running action is also the
+    // guard against a second early bake.
+    void clearStrokesLater(bool parts);
+    lk::Vec2 strokePoint(lk::Vec2 worldPoint) const;
+    float brushRadius() const;
+
+    // --- saving and photo (scene_lukira_vector_saving.cpp) ---
+    void restoreWork();
+    void restoreOldPicture();
+    void finishLeaving();
+    void photoSaved(bool written, int number, lk::nodes::RenderTexture* photo);
+
+    // Members, as the screen's description names them.
+    lk::nodes::Menu* menu = nullptr;
+    lk::nodes::Sprite* crayonBoxBack = nullptr;
+    std::vector<lk::nodes::Sprite*> crayons;
+    lk::nodes::Sprite* eraser = nullptr;
+    std::vector<lk::Color3B> colours;
+    std::vector<std::string> colourCrayonImages;
+    std::vector<std::string> patternCrayonImages;
+    lk::nodes::Sprite* crayonBoxFront = nullptr;
+    lk::nodes::Sprite* crayonCap = nullptr;
+    lk::nodes::Sprite* eraserCap = nullptr;
+    lk::nodes::Sprite* savedBackground = nullptr;
+    lk::nodes::Sprite* savedFigure = nullptr;
+    lk::nodes::Sprite* lineArt = nullptr;
+    std::vector<lk::nodes::Sprite*> partSprites;
+    std::vector<lk::nodes::ClippingNode*> partClips;
+    std::vector<lk::nodes::Sprite*> whiteTiles;
+    int trackedTouchId = -1;
+    lk::nodes::DrawNode* backgroundStrokes = nullptr;
+    lk::nodes::RenderTexture* backgroundCanvas = nullptr;
+    lk::scene::Layer* backgroundPatternLayer = nullptr;
+    lk::nodes::ClippingNode* backgroundFillClip = nullptr;
+    std::vector<lk::nodes::DrawNode*> partStrokes;
+    std::vector<lk::scene::Layer*> partPatternLayers;
+    std::vector<lk::nodes::RenderTexture*> partCanvases;
+    std::vector<lk::Vec2> partCanvasOrigins;
+    std::vector<lk::nodes::ClippingNode*> partFillClips;
+    lk::nodes::Sprite* brush = nullptr;
+    std::vector<lk::nodes::Sprite*> tools;
+    std::vector<lk::Vec2> toolHomes;
+    lk::nodes::MenuItemImage* backButton = nullptr;
+    lk::nodes::MenuItemImage* captureButton = nullptr;
+    lk::nodes::MenuItemToggle* crayonToggle = nullptr;
+    bool freeze = false;
+    bool backgroundChosen = false;
+    bool patternMode = false;
+    bool toolsAway = false;
+    bool hasChanges = false;
+    int picture = 0;
+    int selectedPart = -1;
+    int currentTool = 11;
+    lk::nodes::ParticleSystem* sparkles = nullptr;
+    lk::nodes::LayerColor* whiteLayer = nullptr;
+    // The opaque white cover of the figure snapshot, while it is written.
+    lk::nodes::LayerColor* snapshotCover = nullptr;
+    int route = 0;
+    // Nodes made during the set-up before their place in the graph.
+    std::vector<lk::RefPtr<lk::scene::Node>> unplaced;
+};

@@ -1,0 +1,278 @@
+// The colouring screen's work between visits and its photos: the restore of
+// the two work images (and of an older whole-picture file), the leaving
+// sequence that stores the whole screen and the cut-out figure, the photo
+// with its animation, and the gallery confirmation.
+//
+// Every file is written to a temporary beside it and renamed (the render
+// target's save does so), so nobody ever reads half a picture. A write that
+// fails is logged and the sequence goes on; where a render target cannot be
+// made, the screen still leaves, and the photo shows the tray again.
+#include "engine/actions/actions.h"
+#include "engine/base/log.h"
+#include "engine/input/key_code.h"
+#include "engine/nodes/clipping_node.h"
+#include "engine/nodes/layer_color.h"
+#include "engine/nodes/menu.h"
+#include "engine/nodes/menu_item_image.h"
+#include "engine/nodes/particle_system.h"
+#include "engine/nodes/render_texture.h"
+#include "engine/nodes/sprite.h"
+#include "engine/nodes/texture_cache.h"
+#include "engine/render/render_device.h"
+#include "engine/storage/file_utils.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/ui/message_box.h"
+#include "scenes/custom_var.h"
+#include "scenes/picture_catalogue.h"
+#include "scenes/scene_lukira_vector.h"
+#include "scenes/scene_routes_canvas.h"
+#include "scenes/screen_protocol.h"
+#include "services/global_var.h"
+#include "services/tavi_audio.h"
+#include "services/tavi_res.h"
+
+using namespace lk::actions;
+using lk::RefPtr;
+using lk::Vec2;
+using lk::nodes::RenderTexture;
+
+namespace {
+
+const char* kTag = "SceneLukiraVector";
+const char* kPhotoCounterKey = "OmbiraLukiraphotoCounter";
+
+// Logs a save that did not reach the disk; the caller goes on either way.
+void logIfUnwritten(bool written, const std::string& path) {
+    if (!written) LK_LOGE(kTag, "could not write %s", path.c_str());
+}
+
+lk::RefPtr<lk::nodes::LayerColor> fullScreenLayer(lk::Color4B colour) {
+    return lk::nodes::LayerColor::create(colour, GlobalVar::winSize.width, GlobalVar::winSize.height);
+}
+
+}  // namespace
+
+// --- restore -----------------------------------------------------------
+
+void SceneLukiraVector::restoreWork() {
+    const std::string backgroundPath = picture::inWritableDirectory(picture::backgroundWorkName(picture));
+    const std::string figurePath = picture::inWritableDirectory(picture::figureWorkName(picture));
+    auto& files = lk::storage::FileUtils::instance();
+    if (!files.exists(backgroundPath) || !files.exists(figurePath)) return;
+    RefPtr<lk::nodes::Sprite> background = lk::nodes::Sprite::create(backgroundPath);
+    RefPtr<lk::nodes::Sprite> figure = lk::nodes::Sprite::create(figurePath);
+    // A work file that does not decode counts as missing: the picture opens unpainted.
+    if (!background || !figure) {
+        LK_LOGE(kTag, "work files of picture %d do not decode; opening it unpainted", picture);
+        return;
+    }
+    const lk::Size win = GlobalVar::winSize;
+    savedBackground = background.get();
+    savedBackground->setPosition(win.width / 2, win.height / 2);
+    addChild(savedBackground, 0);
+    savedFigure = figure.get();
+    savedFigure->setPosition(win.width / 2, 326);
+    addChild(savedFigure, 3);
+}
+
+void SceneLukiraVector::restoreOldPicture() {
+    const std::string path = picture::inWritableDirectory(picture::oldPictureName(picture));
+    if (!lk::storage::FileUtils::instance().exists(path)) return;
+    RefPtr<lk::nodes::Texture> whole = lk::nodes::TextureCache::shared().addImage(path);
+    if (!whole) return;
+    for (size_t n = 0; n < partSprites.size(); ++n) {
+        const Vec2 centre = partSprites[n]->getPosition();
+        const lk::Size size = partSprites[n]->getContentSize();
+        // The old image's rows run from its top edge.
+        lk::Rect cut(centre.x - size.width * 0.5f, (centre.y - size.height * 0.5f) + (384 - centre.y) * 2, size.width,
+                     size.height);
+        RefPtr<lk::nodes::Sprite> piece = lk::nodes::Sprite::create();
+        if (!piece->initWithTexture(whole, cut)) continue;
+        piece->setPosition(centre);
+        partClips[n]->addChild(piece.get(), 0);
+    }
+}
+
+// --- leaving -----------------------------------------------------------
+
+void SceneLukiraVector::ButtonBackCallback(lk::scene::Node*) {
+    if (freeze) return;
+    backButton->runAction(FadeOut::create(0.5f).get());
+    captureButton->runAction(FadeOut::create(0.5f).get());
+    freeze = true;
+    playClosing();
+    TaviAudio::playEffect("sfx/touch");
+}
+
+void SceneLukiraVector::onKeyPressed(int keyCode) {
+    if (keyCode != lk::input::kKeyBack || freeze) return;
+    ButtonBackCallback(nullptr);
+}
+
+void SceneLukiraVector::playClosing() {
+    freeze = true;
+    if (!hasChanges) {
+        finishLeaving();
+        return;
+    }
+    const lk::Size win = GlobalVar::winSize;
+    RefPtr<RenderTexture> screenShot =
+        RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
+    if (!screenShot) {
+        LK_LOGE(kTag, "no render target for the background work; leaving without saving");
+        finishLeaving();
+        return;
+    }
+    setTrayShown(false);
+    for (lk::nodes::Sprite* tile : whiteTiles) tile->setVisible(false);
+    screenShot->begin();
+    screenShot->visit(this);
+    screenShot->end();
+    screenShot->saveToFile(picture::inWritableDirectory(picture::backgroundWorkName(picture)), true, logIfUnwritten);
+    runAction(Sequence::create(DelayTime::create(0.01f), CallFunc::create([this] { catchScreen(1); })).get());
+}
+
+void SceneLukiraVector::catchScreen(int) {
+    const lk::Size box = lineArt->getBoundingBox().size;
+    const Vec2 centre = lineArt->getPosition();
+    setPosition(box.width * 0.5f - centre.x, box.height * 0.5f - centre.y);
+    const int width = static_cast<int>(box.width), height = static_cast<int>(box.height);
+
+    RefPtr<RenderTexture> mask = RenderTexture::create(width, height);
+    RefPtr<RenderTexture> whole = mask ? RenderTexture::create(width, height) : nullptr;
+    RefPtr<RenderTexture> figure = whole ? RenderTexture::create(width, height) : nullptr;
+    if (!figure) {
+        LK_LOGE(kTag, "no render target for the figure work; leaving without it");
+        setPosition(0, 0);
+        finishLeaving();
+        return;
+    }
+    mask->begin();
+    for (lk::nodes::Sprite* part : partSprites) mask->visit(part);
+    mask->visit(lineArt);
+    mask->end();
+    mask->setPosition(centre);
+
+    RefPtr<lk::scene::Layer> cutLayer = lk::scene::Layer::create();
+    addChild(cutLayer.get(), -1);
+    RefPtr<lk::nodes::ClippingNode> clip = lk::nodes::ClippingNode::create(mask.get());
+    clip->setAlphaThreshold(0);
+    cutLayer->addChild(clip.get());
+    clip->addChild(whole.get());
+    whole->begin();
+    whole->visit(this);
+    whole->end();
+    whole->setPosition(centre);
+
+    figure->begin();
+    figure->visit(cutLayer.get());
+    figure->end();
+
+    // Covers the visible screen (not the moved layer's own box) while the
+    // file is written.
+    RefPtr<lk::nodes::LayerColor> cover = fullScreenLayer(lk::Color4B(255, 255, 255, 255));
+    snapshotCover = cover.get();
+    snapshotCover->setPosition(-getPosition());
+    addChild(snapshotCover, 100);
+
+    figure->saveToFile(picture::inWritableDirectory(picture::figureWorkName(picture)), true,
+                       [this](bool written, const std::string& path) {
+                           logIfUnwritten(written, path);
+                           setPosition(0, 0);
+                           snapshotCover->setVisible(false);
+                           finishLeaving();
+                       });
+}
+
+void SceneLukiraVector::finishLeaving() {
+    CustomVar::transisiIn(this, true);
+    runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { afterClosing(); })).get());
+}
+
+void SceneLukiraVector::afterClosing() {
+    TaviRes::unloadTexturePack("SceneMenu");
+    stopAllActions();
+    TaviAudio::stopAllEffects();
+    TaviAudio::stopBackgroundMusic();
+    lk::nodes::TextureCache::shared().removeAllTextures();
+    TaviRes::unloadTexturePack("SceneLukira");
+    TaviAudio::playMainTheme();
+    screen::replaceWith(makeChooserScene(), 0);
+}
+
+// --- photo ---------------------------------------------------------------
+
+void SceneLukiraVector::ButtonCaptureCallback(lk::scene::Node*) {
+    if (freeze) return;
+    RefPtr<RenderTexture> photo = RenderTexture::create(static_cast<int>(GlobalVar::winSize.width), 768);
+    if (!photo) {
+        LK_LOGE(kTag, "no render target for the photo");
+        TaviAudio::playEffect("sfx/touch");
+        return;
+    }
+    setTrayShown(false);
+    sparkles->setVisible(false);
+    photo->setPosition(512, 386);
+    const int number = lk::storage::keyValueStore().getInt(kPhotoCounterKey, 1);
+    photo->beginWithClear(0, 0, 0, 0, 1);
+    photo->visit(this);
+    photo->end();
+    photo->saveToFile(picture::inWritableDirectory(picture::photoName(number)), true,
+                      [this, number, photo](bool written, const std::string& path) {
+                          logIfUnwritten(written, path);
+                          photoSaved(written, number, photo.get());
+                      });
+    // The photo is on disk and its saved step has run when this returns.
+    lk::render::renderDevice().flushNow();
+    setTrayShown(true);
+    sparkles->setVisible(true);
+    TaviAudio::playEffect("sfx/touch");
+}
+
+void SceneLukiraVector::photoSaved(bool written, int number, RenderTexture* photo) {
+    // A photo that is not on disk is not handed to the gallery, and its
+    // number is used again by the next photo.
+    if (written) {
+        GlobalVar::jniCopyScreenshot(picture::photoName(number));
+        lk::storage::keyValueStore().setInt(kPhotoCounterKey, number + 1);
+    }
+    freeze = true;
+    for (lk::nodes::MenuItemImage* button : {backButton, captureButton}) {
+        button->setVisible(false);
+        button->setOpacity(0);
+    }
+    backButton->runAction(Sequence::create(DelayTime::create(1.5f), Show::create(),
+                                           CallFunc::create([this] { unfreeze(); }), FadeIn::create(0.5f))
+                              .get());
+    captureButton->runAction(Sequence::create(DelayTime::create(1.5f), Show::create(), FadeIn::create(0.5f)).get());
+    TaviAudio::playEffect("sfx/kamera");
+
+    photo->setScale(0);
+    addChild(photo, 5);
+    photo->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.5f, 0.35f)), DelayTime::create(0.5f),
+                                      EaseBackIn::create(ScaleTo::create(0.5f, 0)), RemoveSelf::create())
+                         .get());
+
+    // The shadow shrinks around the screen's centre, 2 above it, like the photo.
+    RefPtr<lk::nodes::LayerColor> shadow = fullScreenLayer(lk::Color4B(0, 0, 0, 180));
+    shadow->setAnchorPoint(Vec2(0.5f, 0.5f));
+    shadow->setPosition(GlobalVar::winSize.width / 2, GlobalVar::winSize.height / 2 + 2);
+    shadow->setScale(0);
+    addChild(shadow.get(), 4);
+    shadow->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.5f, 0.36f)), DelayTime::create(0.5f),
+                                       EaseBackIn::create(ScaleTo::create(0.5f, 0)), RemoveSelf::create())
+                          .get());
+
+    RefPtr<lk::nodes::LayerColor> dimmer = fullScreenLayer(lk::Color4B(0, 0, 0, 150));
+    addChild(dimmer.get(), 3);
+    dimmer->runAction(Sequence::create(DelayTime::create(1.25f), RemoveSelf::create()).get());
+
+    RefPtr<lk::nodes::LayerColor> flash = fullScreenLayer(lk::Color4B(255, 255, 255, 255));
+    addChild(flash.get(), 6);
+    flash->runAction(Sequence::create(FadeOut::create(0.5f), RemoveSelf::create()).get());
+}
+
+void SceneLukiraVector::showGalleryConfirmation(const std::string& text) {
+    // The text is shown as it came, never read as a format.
+    lk::ui::messageBox().show("Screenshot Captured", text);
+}

@@ -1,0 +1,127 @@
+// A colouring screen on the scripted platform: the screen's sheet from the
+// built resource folder, and picture 16's files replaced by small shapes of
+// the test's own, in front of the search path, so that hit tests and
+// saved sizes are known exactly. `SceneLukiraVectorProbe` reads the
+// screen's members. Main thread.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/base/color.h"
+#include "engine/director/director.h"
+#include "engine/image/image.h"
+#include "engine/image/image_decoder.h"
+#include "engine/image/png_codec.h"
+#include "engine/nodes/clipping_node.h"
+#include "engine/nodes/draw_node.h"
+#include "engine/nodes/menu.h"
+#include "engine/nodes/menu_item_image.h"
+#include "engine/nodes/menu_item_toggle.h"
+#include "engine/nodes/particle_system.h"
+#include "engine/nodes/render_texture.h"
+#include "engine/nodes/sprite.h"
+#include "engine/nodes/sprite_frame_cache.h"
+#include "engine/render/render_device.h"
+#include "engine/storage/file_utils.h"
+#include "scenes/custom_var.h"
+#include "scenes/scene_lukira_vector.h"
+#include "tests/support/game_fixture.h"
+
+class SceneLukiraVectorProbe {
+public:
+    explicit SceneLukiraVectorProbe(SceneLukiraVector* screen) : s(screen) {}
+    SceneLukiraVector* s;
+    std::vector<lk::nodes::Sprite*>& tools() { return s->tools; }
+    std::vector<lk::Vec2>& toolHomes() { return s->toolHomes; }
+    std::vector<lk::nodes::Sprite*>& crayons() { return s->crayons; }
+    lk::nodes::Sprite* eraser() { return s->eraser; }
+    std::vector<lk::nodes::Sprite*>& partSprites() { return s->partSprites; }
+    std::vector<lk::nodes::ClippingNode*>& partClips() { return s->partClips; }
+    std::vector<lk::nodes::ClippingNode*>& partFillClips() { return s->partFillClips; }
+    std::vector<lk::nodes::DrawNode*>& partStrokes() { return s->partStrokes; }
+    std::vector<lk::nodes::RenderTexture*>& partCanvases() { return s->partCanvases; }
+    std::vector<lk::nodes::Sprite*>& whiteTiles() { return s->whiteTiles; }
+    lk::nodes::ClippingNode* backgroundFillClip() { return s->backgroundFillClip; }
+    lk::nodes::DrawNode* backgroundStrokes() { return s->backgroundStrokes; }
+    lk::nodes::RenderTexture* backgroundCanvas() { return s->backgroundCanvas; }
+    lk::nodes::Sprite* savedBackground() { return s->savedBackground; }
+    lk::nodes::Sprite* savedFigure() { return s->savedFigure; }
+    lk::nodes::Sprite* lineArt() { return s->lineArt; }
+    lk::nodes::Sprite* brush() { return s->brush; }
+    lk::nodes::Sprite* crayonCap() { return s->crayonCap; }
+    lk::nodes::Menu* menu() { return s->menu; }
+    lk::nodes::MenuItemImage* backButton() { return s->backButton; }
+    lk::nodes::MenuItemImage* captureButton() { return s->captureButton; }
+    lk::nodes::MenuItemToggle* crayonToggle() { return s->crayonToggle; }
+    lk::nodes::ParticleSystem* sparkles() { return s->sparkles; }
+    bool freeze() const { return s->freeze; }
+    bool patternMode() const { return s->patternMode; }
+    bool hasChanges() const { return s->hasChanges; }
+    bool backgroundChosen() const { return s->backgroundChosen; }
+    int selectedPart() const { return s->selectedPart; }
+    int currentTool() const { return s->currentTool; }
+    int trackedTouchId() const { return s->trackedTouchId; }
+};
+
+class CanvasTest : public GameFixture {
+protected:
+    static constexpr int kPicture = 16;  // eight parts
+    // Part shapes (width, height) of the fixture picture, centred at the catalogue points.
+    static constexpr int kPartWidth = 100, kPartHeight = 100;
+    static constexpr int kLineArtWidth = 300, kLineArtHeight = 500;
+
+    void SetUp() override {
+        GameFixture::SetUp();
+        if (resourceFolder().empty()) GTEST_SKIP() << "the resource folder is not built";
+        CustomVar::doTransition = 0;
+        writePictureFixture();
+    }
+
+    // Part 1: columns 0-19 entirely zero, 20-29 (0, 0, 0, 1), the rest opaque.
+    // Part 3: 250 x 120. The others: 100 x 100 opaque. Outline 300 x 500.
+    void writePictureFixture() {
+        const std::filesystem::path gfx = dir / "res" / "gfx" / ("Art" + std::to_string(kPicture));
+        std::filesystem::create_directories(gfx);
+        for (int part = 1; part <= CustomVar::totalParts[kPicture]; ++part) {
+            lk::image::Image image(part == 3 ? 250 : kPartWidth, part == 3 ? 120 : kPartHeight,
+                                   lk::Color4B(255, 255, 255, 255));
+            if (part == 1)
+                for (int y = 0; y < kPartHeight; ++y)
+                    for (int x = 0; x < 30; ++x)
+                        image.setPixel(x, y, x < 20 ? lk::Color4B(0, 0, 0, 0) : lk::Color4B(0, 0, 0, 1));
+            writePng(gfx / (std::to_string(part) + ".png"), image);
+        }
+        lk::image::Image outline(kLineArtWidth, kLineArtHeight);
+        for (int x = 0; x < kLineArtWidth; ++x) outline.setPixel(x, 0, lk::Color4B(0, 0, 0, 255));
+        writePng(gfx / "LineArt.png", outline);
+        lk::storage::FileUtils::instance().addSearchPath((dir / "res").string(), true);
+    }
+
+    static void writePng(const std::filesystem::path& path, const lk::image::Image& image) {
+        ASSERT_TRUE(lk::image::writeFileAtomically(path.string(), lk::image::encodePng(image)));
+    }
+
+    SceneLukiraVectorProbe open(int picture = kPicture) {
+        CustomVar::selected = picture;
+        lk::director::Director::instance().runWithScene(SceneLukiraVector::scene().get());
+        return SceneLukiraVectorProbe(static_cast<SceneLukiraVector*>(runningLayer()));
+    }
+
+    // One frame: time advances and the queued drawing is carried out.
+    void frame() {
+        step(1.0f / 60.0f);
+        lk::render::renderDevice().flushNow();
+    }
+    void frames(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) frame();
+    }
+
+    std::string writable(const std::string& name) const { return (dir / "data" / name).string(); }
+
+    // Whether `sprite` shows the sheet frame `name` (the last path component).
+    static bool shows(lk::nodes::Sprite* sprite, const std::string& name) {
+        auto* frame = lk::nodes::SpriteFrameCache::shared().getSpriteFrameByName(name.substr(name.rfind('/') + 1));
+        return frame && sprite->getTexture() == frame->getTexture() && sprite->getTextureRect() == frame->getRect();
+    }
+};

@@ -1,0 +1,97 @@
+// The colouring screen drawn under headless GL: paint stays inside its part
+// and patterns show only where the finger rubbed.
+#include <memory>
+
+#include "engine/gl/headless_context.h"
+#include "engine/gl/renderer.h"
+#include "engine/nodes/texture_cache.h"
+#include "engine/render/render_queue.h"
+#include "tests/scenes/canvas_fixture.h"
+
+using lk::Color4B;
+
+namespace {
+
+class CanvasRenderTest : public CanvasTest {
+protected:
+    void SetUp() override {
+        CanvasTest::SetUp();
+        if (IsSkipped()) return;
+        if (!context.create(1024, 768)) GTEST_SKIP() << "no headless GL on this machine";
+        renderer = std::make_unique<lk::gl::Renderer>();
+        ASSERT_TRUE(renderer->valid());
+    }
+    void TearDown() override {
+        lk::director::Director::instance().reset();
+        lk::nodes::TextureCache::shared().removeAllTextures();
+        renderer.reset();
+        CanvasTest::TearDown();
+    }
+    // One frame as the host draws it; returns the screen, rows from the top.
+    lk::image::Image drawFrame() {
+        auto& director = lk::director::Director::instance();
+        director.step(1.0f / 60.0f);
+        lk::render::RenderQueue queue;
+        director.drawScene(queue);
+        lk::gl::FrameStats stats = renderer->drawFrame(queue, director.getViewTransform(), 1024, 768);
+        director.setVerticesDrawnLastFrame(stats.vertices);
+        return renderer->readFramebuffer(0, 0, 1024, 768);
+    }
+    static Color4B at(const lk::image::Image& screen, int x, int y) { return screen.pixelAt(x, 767 - y); }
+    void rub(lk::Vec2 from, lk::Vec2 to) {
+        touchDown(from.x, from.y);
+        for (int i = 1; i <= 10; ++i) {
+            touchMove(from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10);
+            drawFrame();
+        }
+        touchUp(to.x, to.y);
+    }
+
+    lk::gl::HeadlessContext context;
+    std::unique_ptr<lk::gl::Renderer> renderer;
+};
+
+const Color4B kWhite(255, 255, 255, 255);
+const Color4B kDarkBrown(156, 67, 34, 255);
+
+}  // namespace
+
+TEST_F(CanvasRenderTest, RubbingPastAPartsEdgeLeavesEverythingOutsideThePartUnchanged) {
+    open();
+    drawFrame();
+    // Part 7: 100 x 100 around (535, 489), so x 485..585; above y 496 no lower-numbered
+    // part lies under it. Rub from inside to well past its right edge.
+    rub({535, 525}, {660, 525});
+    for (int i = 0; i < 40; ++i) drawFrame();  // the tray returns; the bake is in the canvas
+    lk::image::Image screen = drawFrame();
+    EXPECT_EQ(at(screen, 540, 525), kDarkBrown);
+    EXPECT_EQ(at(screen, 583, 525), kDarkBrown);
+    EXPECT_EQ(at(screen, 588, 525), kWhite);
+    EXPECT_EQ(at(screen, 640, 525), kWhite);
+    EXPECT_EQ(at(screen, 540, 445), kWhite);  // inside the part, away from the stroke
+    // Lifting and touching another part starts a stroke there (part 8 at (533, 54)).
+    rub({520, 54}, {545, 54});
+    screen = drawFrame();
+    EXPECT_EQ(at(screen, 533, 54), kDarkBrown);
+    EXPECT_EQ(at(screen, 540, 525), kDarkBrown);
+}
+
+TEST_F(CanvasRenderTest, PatternTilesShowOnlyWhereRubbed) {
+    SceneLukiraVectorProbe canvas = open();
+    tap(992, 562);  // pattern mode, crayon 11: tiles "Pola12"
+    drawFrame();
+    const lk::Vec2 part3 = CustomVar::ArtPerawat[2];  // 250 x 120 around (476, 436)
+    rub({part3.x - 60, part3.y}, {part3.x + 60, part3.y});
+    ASSERT_EQ(canvas.partFillClips()[2]->getChildrenCount(), 12u);
+    lk::image::Image screen = drawFrame();
+    int patterned = 0;
+    for (int x = static_cast<int>(part3.x) - 50; x < static_cast<int>(part3.x) + 50; ++x)
+        patterned += at(screen, x, static_cast<int>(part3.y)) != kWhite;
+    EXPECT_GT(patterned, 10);
+    for (int x = static_cast<int>(part3.x) - 100; x < static_cast<int>(part3.x) + 100; x += 7)
+        EXPECT_EQ(at(screen, x, static_cast<int>(part3.y) + 50), kWhite) << x;
+    if (const char* shot = std::getenv("LUKIRA_CANVAS_SHOT")) {
+        for (size_t i = 3; i < screen.bytes().size(); i += 4) screen.bytes()[i] = 255;
+        lk::image::writeFileAtomically(shot, lk::image::encodePng(screen));
+    }
+}

@@ -1,0 +1,226 @@
+// The colouring screen's work files, leaving and photos.
+#include "engine/base/log.h"
+#include "engine/hostcall/static_method_registry.h"
+#include "engine/nodes/layer_color.h"
+#include "engine/ui/recording_message_box.h"
+#include "host/host_bridge.h"
+#include "tests/scenes/canvas_fixture.h"
+
+using lk::Vec2;
+namespace fs = std::filesystem;
+
+namespace {
+
+lk::image::Image readPng(const std::string& path) { return lk::image::decodeImageFile(path); }
+
+// Makes no render targets, as a device out of memory would.
+class NoTargetDevice : public lk::render::NullRenderDevice {
+public:
+    lk::render::TargetHandle createTarget(int, int) override { return 0; }
+};
+
+class CanvasSavingTest : public CanvasTest {
+protected:
+    void SetUp() override {
+        CanvasTest::SetUp();
+        if (IsSkipped()) return;
+        lk::hostcall::StaticMethodRegistry::instance().clear();
+        lk::hostcall::StaticMethodRegistry::instance().define(
+            bridge::kWrapperClass, "copyFileToSD", "(Ljava/lang/String;Ljava/lang/String;)V",
+            [this](const lk::hostcall::Arguments& args) {
+                copies.push_back(std::get<std::string>(args[1]));
+                return lk::hostcall::Value();
+            });
+    }
+    void TearDown() override {
+        lk::render::setRenderDevice(nullptr);
+        lk::hostcall::StaticMethodRegistry::instance().clear();
+        CanvasTest::TearDown();
+    }
+    void paintOneStroke() {
+        touchDown(560, 240);
+        touchMove(570, 245);
+        touchUp(570, 245);
+    }
+    bool leftTheCanvas() const {
+        auto* layer = runningLayer();
+        return dynamic_cast<SceneLukiraVector*>(layer) == nullptr;
+    }
+    std::vector<std::string> copies;
+};
+
+}  // namespace
+
+TEST_F(CanvasSavingTest, LeavingWithoutChangesWritesNothingAndReturnsBehindTheCurtain) {
+    SceneLukiraVectorProbe canvas = open();
+    backKey();
+    EXPECT_TRUE(canvas.freeze());
+    EXPECT_EQ(CustomVar::doTransition, 1);
+    EXPECT_EQ(played(lk::sound::SoundEvent::Kind::PlayEffect), std::vector<std::string>{"sfx/touch.ogg"});
+    tap(60, 708);  // frozen: no second closing
+    frames(0.45f);
+    EXPECT_FALSE(leftTheCanvas());
+    frames(0.1f);
+    EXPECT_TRUE(leftTheCanvas());
+    EXPECT_EQ(played(lk::sound::SoundEvent::Kind::PlayEffect).size(), 1u);
+    EXPECT_FALSE(fs::exists(writable("Art16BGWork.png")));
+    EXPECT_FALSE(fs::exists(writable("Art16OBJWork.png")));
+    EXPECT_NE(sound->musicPath().find("sfx/theme"), std::string::npos) << sound->musicPath();
+}
+
+TEST_F(CanvasSavingTest, OneStrokeThenLeavingWritesBothWorkFilesRestoredOnTheNextVisit) {
+    SceneLukiraVectorProbe canvas = open();
+    paintOneStroke();
+    tap(60, 708);
+    frame();  // the background is saved; the figure 0.01 s later
+    EXPECT_TRUE(fs::exists(writable("Art16BGWork.png")));
+    frames(0.1f);
+    EXPECT_EQ(canvas.s->getPosition(), Vec2(0, 0));
+    frames(0.6f);
+    ASSERT_TRUE(leftTheCanvas());
+    lk::image::Image background = readPng(writable("Art16BGWork.png"));
+    lk::image::Image figure = readPng(writable("Art16OBJWork.png"));
+    EXPECT_EQ(background.width(), 1024);
+    EXPECT_EQ(background.height(), 768);
+    EXPECT_EQ(figure.width(), kLineArtWidth);
+    EXPECT_EQ(figure.height(), kLineArtHeight);
+    for (const auto& entry : fs::directory_iterator(dir / "data"))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+
+    SceneLukiraVectorProbe again = open();
+    ASSERT_NE(again.savedBackground(), nullptr);
+    ASSERT_NE(again.savedFigure(), nullptr);
+    EXPECT_EQ(again.savedBackground()->getLocalZOrder(), 0);
+    EXPECT_EQ(again.savedBackground()->getPosition(), Vec2(512, 384));
+    EXPECT_EQ(again.savedFigure()->getLocalZOrder(), 3);
+    EXPECT_EQ(again.savedFigure()->getPosition(), Vec2(512, 326));
+    EXPECT_FALSE(again.hasChanges());
+}
+
+TEST_F(CanvasSavingTest, ARestoreNeedsBothFilesThatDecode) {
+    lk::image::Image small(4, 4, lk::Color4B(255, 0, 0, 255));
+    struct Case {
+        bool background, figure, figureDecodes, restored;
+    } cases[] = {
+        {true, false, true, false},
+        {false, true, true, false},
+        {true, true, false, false},
+        {true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        fs::remove(writable("Art16BGWork.png"));
+        fs::remove(writable("Art16OBJWork.png"));
+        if (c.background) writePng(writable("Art16BGWork.png"), small);
+        if (c.figure && c.figureDecodes) writePng(writable("Art16OBJWork.png"), small);
+        if (c.figure && !c.figureDecodes)
+            lk::storage::FileUtils::instance().writeText(writable("Art16OBJWork.png"), "half a picture");
+        SceneLukiraVectorProbe canvas = open();
+        EXPECT_EQ(canvas.savedBackground() != nullptr, c.restored);
+        EXPECT_EQ(canvas.savedFigure() != nullptr, c.restored);
+    }
+}
+
+TEST_F(CanvasSavingTest, AnOlderWholePictureFileIsCutIntoEachPart) {
+    writePng(writable("Art16File.png"), lk::image::Image(1024, 768, lk::Color4B(0, 0, 255, 255)));
+    SceneLukiraVectorProbe canvas = open();
+    for (size_t n = 0; n < canvas.partClips().size(); ++n) {
+        lk::nodes::ClippingNode* clip = canvas.partClips()[n];
+        ASSERT_EQ(clip->getChildrenCount(), 4u);
+        auto* piece = static_cast<lk::nodes::Sprite*>(clip->getChildren()[0].get());
+        EXPECT_EQ(piece->getLocalZOrder(), 0);
+        const Vec2 centre = CustomVar::ArtPerawat[n];
+        const lk::Size size = canvas.partSprites()[n]->getContentSize();
+        EXPECT_EQ(piece->getPosition(), centre);
+        EXPECT_EQ(piece->getTextureRect(), lk::Rect(centre.x - size.width / 2, 768 - centre.y - size.height / 2,
+                                                    size.width, size.height));
+    }
+}
+
+TEST_F(CanvasSavingTest, TheFirstPhotoIsNumberOneGoesToTheGalleryAndFreezesTheBackKeyForOneAndAHalfSeconds) {
+    SceneLukiraVectorProbe canvas = open();
+    tap(60, 60);
+    EXPECT_TRUE(fs::exists(writable("OmbiraLukira-1.png")));
+    EXPECT_EQ(readPng(writable("OmbiraLukira-1.png")).width(), 1024);
+    EXPECT_EQ(readPng(writable("OmbiraLukira-1.png")).height(), 768);
+    EXPECT_EQ(store->getInt("OmbiraLukiraphotoCounter", 0), 2);
+    EXPECT_EQ(copies, std::vector<std::string>{"OmbiraLukira-1.png"});
+    EXPECT_EQ(played(lk::sound::SoundEvent::Kind::PlayEffect),
+              (std::vector<std::string>{"sfx/kamera.ogg", "sfx/touch.ogg"}));
+    // The tray and the stars are back at once; the buttons only after 1.5 s.
+    EXPECT_TRUE(canvas.tools()[0]->isVisible());
+    EXPECT_TRUE(canvas.menu()->isVisible());
+    EXPECT_TRUE(canvas.sparkles()->isVisible());
+    EXPECT_FALSE(canvas.backButton()->isVisible());
+    EXPECT_TRUE(canvas.freeze());
+    frames(1.0f);
+    backKey();
+    frames(0.45f);
+    EXPECT_TRUE(canvas.freeze());
+    EXPECT_EQ(CustomVar::doTransition, 0);
+    frames(0.1f);
+    EXPECT_FALSE(canvas.freeze());
+    EXPECT_TRUE(canvas.backButton()->isVisible());
+    // The photo, its shadow, the dimmer and the flash are gone by then.
+    frames(0.5f);
+    int targets = 0, colourLayers = 0;
+    for (const auto& child : canvas.s->getChildren()) {
+        targets += dynamic_cast<lk::nodes::RenderTexture*>(child.get()) != nullptr;
+        colourLayers += dynamic_cast<lk::nodes::LayerColor*>(child.get()) != nullptr;
+    }
+    EXPECT_EQ(targets, 1);       // the background canvas
+    EXPECT_EQ(colourLayers, 1);  // the white layer
+    tap(60, 60);
+    EXPECT_TRUE(fs::exists(writable("OmbiraLukira-2.png")));
+    EXPECT_EQ(store->getInt("OmbiraLukiraphotoCounter", 0), 3);
+}
+
+TEST_F(CanvasSavingTest, APhotoInPatternModeShowsThePatternCrayonsAgain) {
+    SceneLukiraVectorProbe canvas = open();
+    tap(992, 562);
+    tap(60, 60);
+    EXPECT_TRUE(canvas.patternMode());
+    for (lk::nodes::Sprite* crayon : canvas.crayons()) EXPECT_TRUE(crayon->isVisible());
+    EXPECT_TRUE(shows(canvas.crayons()[0], "SceneLukira/CrayonPola01.png"));
+}
+
+TEST_F(CanvasSavingTest, TheGalleryConfirmationShowsTheHostTextUnchanged) {
+    auto box = std::make_unique<lk::ui::RecordingMessageBox>();
+    lk::ui::RecordingMessageBox* recording = box.get();
+    lk::ui::setMessageBox(std::move(box));
+    const std::string text = "Saved to Pictures/Lukira 100% %s %d";
+    SceneLukiraVector::showGalleryConfirmation(text);
+    ASSERT_EQ(recording->shown().size(), 1u);
+    EXPECT_EQ(recording->shown()[0].title, "Screenshot Captured");
+    EXPECT_EQ(recording->shown()[0].message, text);
+    lk::ui::setMessageBox(nullptr);
+}
+
+TEST_F(CanvasSavingTest, WithoutRenderTargetsTheScreenStillLeavesAndShowsItsToolsAfterAPhoto) {
+    NoTargetDevice device;
+    lk::render::setRenderDevice(&device);
+    lk::LogCapture log;
+    SceneLukiraVectorProbe canvas = open();
+    tap(60, 60);
+    EXPECT_TRUE(canvas.tools()[5]->isVisible());
+    EXPECT_TRUE(canvas.menu()->isVisible());
+    EXPECT_FALSE(canvas.freeze());
+    EXPECT_FALSE(fs::exists(writable("OmbiraLukira-1.png")));
+    EXPECT_EQ(store->getInt("OmbiraLukiraphotoCounter", 0), 0);
+    paintOneStroke();
+    tap(60, 708);
+    frames(0.6f);
+    EXPECT_TRUE(leftTheCanvas());
+    EXPECT_FALSE(fs::exists(writable("Art16BGWork.png")));
+}
+
+TEST_F(CanvasSavingTest, AFailedWriteIsLoggedAndLeavingGoesOn) {
+    open();
+    paintOneStroke();
+    // The writable directory is gone: nothing can be written.
+    lk::LogCapture log;
+    fs::remove_all(dir / "data");
+    tap(60, 708);
+    frames(0.7f);
+    EXPECT_TRUE(leftTheCanvas());
+    EXPECT_TRUE(log.contains("could not write"));
+}
