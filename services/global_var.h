@@ -43,6 +43,13 @@ public:
                                      bool keepPlace, float dx, float dy);
     static void addChildNodeToButton(lk::nodes::Sprite* sprite, lk::nodes::MenuItemImage* button, bool keepPlace,
                                      float dx, float dy);
+    static void addChildNodeToButton(lk::nodes::Label* label, lk::nodes::MenuItemImage* button, bool keepPlace,
+                                     float dx, float dy);
+
+    // The value padded with leading zeros to `digits` places (1 to 6).
+    static void setLabelWithValue(lk::nodes::Label* label, int value, int digits);
+    // "mm:ss".
+    static void setLabelTimer(lk::nodes::Label* label, int seconds);
 
     static void setAnchor(lk::scene::Node* node, lk::Vec2 anchor);
     static lk::Rect cloneBoundingBoxWithScale(lk::scene::Node* node, float scale);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace lk::scene {
 class Node;
@@ -65,4 +66,18 @@ private:
     // The sound service takes paths of at most 1023 characters.
     static std::string limitPath(const std::string& path);
     static void fadeStep();
+
+    // --- button melody ---
+    // Note numbers loaded from melody files; each playButtonEffect() plays
+    // "sfx/melodi/<n>" for the next one and wraps at the end.
+public:
+    static std::vector<int> _arrMelody;
+    static unsigned int _idxArrMelody;
+
+    // Appends the "song" array of a JSON file (read through the file
+    // service's search paths) to the tune; an unreadable or malformed file
+    // leaves the tune as it was.
+    static void setButtonMelodyData(std::string fileName);
+    // Plays the next note, or "sfx/touch" when it has no file or no tune is loaded.
+    static void playButtonEffect();
 };

@@ -6,12 +6,18 @@
 // who owns them through the scene graph. Main thread.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/rect.h"
 #include "engine/base/ref.h"
 #include "engine/base/vec2.h"
+#include "engine/skeleton/atlas_attachment_loader.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "engine/skeleton/texture_atlas.h"
 
 namespace lk::scene {
 class Node;
@@ -22,6 +28,9 @@ class SpriteFrame;
 class MenuItemImage;
 class ParticleSystem;
 }  // namespace lk::nodes
+namespace lk::skeleton {
+class SkeletonAnimation;
+}  // namespace lk::skeleton
 
 class TaviRes {
 public:
@@ -75,4 +84,79 @@ private:
     static ButtonImages makeButtonImages(const std::string& normalName, const std::string& disabledName,
                                          int positionCode, bool asFile, bool invertStates, bool greyDisabled);
     static void applyPressedLook(lk::nodes::Sprite* sprite, int positionCode);
+
+    // --- first-run unpacking ---
+    // unzipResources() restores the disguised archive "internal/data/tavi.app"
+    // as writable directory + "dat.zip" and extracts it there on a detached
+    // worker thread, so its top-level "Resources/" becomes the resource root.
+    // The password is the settings file's password piece followed by the text
+    // of "internal/data/log_xs.bdc". The progress values are written by the
+    // worker only and read on the main thread. Entries whose names would
+    // leave the target folder are refused and fail the extraction.
+public:
+    // True only after unzipFile has extracted every entry.
+    static std::atomic<bool> unzDone;
+    static std::atomic<int> unzTotal;
+    // One-based number of the entry being extracted.
+    static std::atomic<int> unzProcessed;
+
+    // Main thread. Refused with a log line while an earlier worker still runs.
+    static void unzipResources();
+    // Extracts every entry into the folder that holds `zipPath`; true on
+    // complete success. Any thread, one extraction at a time.
+    static bool unzipFile(std::string zipPath, bool deleteAfter, std::string password);
+    // "(done)" once the last entry started, else "(processed/total)".
+    static std::string getUnzipProgress();
+    static bool getUnzIsDone();
+    // True from unzipResources() starting a worker until that worker ends.
+    static bool isUnzipRunning();
+
+    // The six characters that disguise the archive.
+    static constexpr const char* kArchiveMarker = "Lk7Rq2";
+    // Erases the marker at its first position below 20000, or else the first six bytes.
+    static void _removeArchiveMarker(std::vector<uint8_t>& bytes);
+
+private:
+    static std::atomic<bool> unzRunning;
+
+    // --- skeleton cache ---
+    // A pool of loaded skeletons that animation nodes share instead of
+    // reading the files again. A skeleton lives under "spine/" of the resource
+    // root as name + ".json" with name + ".atlas"; callers may give the name
+    // with or without the folder and the ending. Names in the pool are not
+    // unique: lookups find the first entry. Main thread.
+public:
+    struct preloadedSkeletonData {
+        std::string name;  // "spine/" + the skeleton's name without ending
+        lk::RefPtr<lk::skeleton::SkeletonData> data;
+        lk::RefPtr<lk::skeleton::AtlasAttachmentLoader> loader;
+        lk::RefPtr<lk::skeleton::TextureAtlas> atlas;
+        // Lets go of the data, then the loader, then the atlas.
+        void release();
+    };
+    static std::vector<preloadedSkeletonData> preloadPool;
+
+    // Reads the skeleton into the pool and returns its data; nullptr (and no
+    // entry) when its files cannot be read, as the runtime's log line says.
+    static lk::skeleton::SkeletonData* preloadSkeletonData(std::string jsonName, std::string atlasName, float scale);
+    static lk::skeleton::SkeletonData* preloadSkeletonData(std::string name, float scale);
+    static lk::skeleton::SkeletonData* getPreloadedSkeletonDataByName(std::string name);
+    // From the pooled data when present (the node then shares it), else from
+    // the files at `scale`. atlasName "samadenganjson": the same as `name`.
+    static lk::RefPtr<lk::skeleton::SkeletonAnimation> createSkeletonByDataName(
+        std::string name, float scale = 1.0f, std::string atlasName = "samadenganjson");
+    static void initSkeletonByDataName(lk::skeleton::SkeletonAnimation* node, std::string name, float scale = 1.0f,
+                                       std::string atlasName = "samadenganjson");
+    static void unloadSkeletonData(lk::skeleton::SkeletonData* data);
+    // `name` with or without "spine/", but without an ending.
+    static void unloadSkeletonDataByName(std::string name);
+    static void unloadAllSkeletonData();
+
+    static std::string _setSpineDirIfNotExist(std::string name);
+    static std::string _removeSpExtensionIfExist(std::string name);
+
+private:
+    // Shared data for `name`, or else the two file paths (root included) in `jsonPath` and `atlasPath`.
+    static lk::skeleton::SkeletonData* skeletonSource(const std::string& name, std::string atlasName,
+                                                      std::string* jsonPath, std::string* atlasPath);
 };

@@ -1,6 +1,8 @@
 // Walks assets/asset_list.txt and checks every named asset in the built
 // resource folder; the failure lists everything that is missing or wrong.
 #include <gtest/gtest.h>
+
+#include "engine/skeleton/texture_atlas.h"
 #include <rapidjson/document.h>
 #include <zip.h>
 
@@ -136,11 +138,12 @@ private:
             fail(name + ".atlas", "missing");
             return;
         }
-        std::istringstream lines(*atlas);
-        std::string page;
-        while (std::getline(lines, page) && page.find_first_not_of(" \t\r") == std::string::npos) {
+        auto parsed = lk::skeleton::TextureAtlas::parse(*atlas, name + ".atlas");
+        if (!parsed) {
+            fail(name + ".atlas", "does not parse as an atlas");
+            return;
         }
-        while (!page.empty() && (page.back() == '\r' || page.back() == ' ')) page.pop_back();
+        std::string page = parsed->pageName();
         std::string folder = std::filesystem::path(name).parent_path().string();
         if (page.empty() || !fileExists(path(folder + "/" + page)))
             fail(name + ".atlas", "its page \"" + page + "\" is missing");
