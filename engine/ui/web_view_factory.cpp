@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ui/gtk/helper_web_view_factory.h"
 #include "engine/ui/unavailable_web_view.h"
 
 namespace lk::ui {
@@ -22,7 +23,12 @@ std::vector<std::weak_ptr<WebView>>& liveViews() {
 
 WebViewFactory& webViewFactory() {
     auto& factory = currentFactory();
-    if (!factory) factory = std::make_unique<WebViewFactoryOf<UnavailableWebView>>();
+    if (factory) return *factory;
+    if (canShowWebPages()) {
+        factory = std::make_unique<HelperWebViewFactory>(findWebViewHelper());
+    } else {
+        factory = std::make_unique<WebViewFactoryOf<UnavailableWebView>>();
+    }
     return *factory;
 }
 

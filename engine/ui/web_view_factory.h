@@ -1,5 +1,6 @@
 // Makes web views. `webViewFactory()` is the process-wide factory: by default
-// the one for views that cannot show pages on this desktop. Views made through
+// the helper-backed desktop view where it can show pages (gtk/), otherwise
+// views that fail every load. Views made through
 // `createWebView()` are pumped by `pumpWebViews()`, which the host calls once
 // per frame; a view no longer held elsewhere is forgotten. Main thread only.
 #pragma once

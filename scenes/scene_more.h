@@ -1,0 +1,58 @@
+// SceneMore, the more-apps page: the maker's list of other apps in an
+// embedded web view over a white ground, with a turning loader while the
+// page loads. A link followed on the shown list is opened outside the game
+// (https addresses only) and the list is shown afresh in a new screen; an
+// address holding the exit marker, or the back key, returns to the title
+// screen behind a 0.25 s fade. The layer owns its web view, which goes with
+// the layer or with the first close. Main thread only: the set-up, the key
+// handler and the web view's callbacks (delivered by the host's pump).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/ref.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/scene.h"
+
+namespace lk::nodes {
+class Sprite;
+}
+namespace lk::ui {
+class WebView;
+}
+
+class SceneMore : public lk::scene::Layer {
+public:
+    static constexpr const char* kExitMarker = "appshell:exit";
+
+    // A new scene holding one SceneMore layer, without a tag.
+    static lk::RefPtr<lk::scene::Scene> scene();
+    // The page address for a language code: the English variant for any code but 0.
+    static std::string pageAddressFor(int language);
+
+    ~SceneMore() override;
+    bool init() override;
+
+    void onKeyPressed(int keyCode);
+    bool onWebViewShouldStartLoading(lk::ui::WebView* view, const std::string& url);
+    void onWebViewDidFinishLoading(lk::ui::WebView* view, const std::string& url);
+    void onWebViewDidFailLoading(lk::ui::WebView* view, const std::string& url);
+    void callClose();
+    void callReload();
+
+    // What tests look at.
+    lk::nodes::Sprite* loader() const { return loader_; }
+    lk::ui::WebView* webView() const { return webView_.get(); }
+    bool isLoaded() const { return loaded_ == 1; }
+    const std::string& pageAddress() const { return url_; }
+
+private:
+    void removeWebView();
+
+    bool freeze_ = false;
+    int loaded_ = 0;
+    std::string url_;
+    lk::nodes::Sprite* loader_ = nullptr;
+    std::shared_ptr<lk::ui::WebView> webView_;
+};
