@@ -1,7 +1,7 @@
 #include "app/creative_wrapper_listener.h"
 
 #include "engine/director/director.h"
-#include "scenes/scene_routes_start.h"
+#include "scenes/scene_lukira_vector.h"
 #include "services/tavi_audio.h"
 
 void CreativeWrapperListener::onAppPaused() {
@@ -16,7 +16,7 @@ void CreativeWrapperListener::onAppResumed() {
     TaviAudio::resumeBackgroundMusic();
 }
 
-void CreativeWrapperListener::onCopyFileToSDSuccess(const std::string& text) { route::showGalleryConfirmation(text); }
+void CreativeWrapperListener::onCopyFileToSDSuccess(const std::string& text) { SceneLukiraVector::showGalleryConfirmation(text); }
 
 extern "C" void Java_com_tavimedia_wrapper_CreativeWrapper_onAppPaused(void*, void*) {
     CreativeWrapperListener::onAppPaused();

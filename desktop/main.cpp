@@ -17,7 +17,7 @@
 #include "scenes/custom_var.h"
 #include "scenes/scene_menu.h"
 #include "scenes/scene_pilih_gambar.h"
-#include "scenes/scene_routes_start.h"
+#include "scenes/scene_lukira_vector.h"
 #include "services/settings.h"
 
 namespace {
@@ -30,7 +30,7 @@ GameApplication::SceneFactory firstScene(const lk::desktop::HostOptions& options
         int picture = options.startPicture;
         return [picture] {
             CustomVar::selected = picture;
-            return route::makeLukiraVectorScene();
+            return SceneLukiraVector::scene();
         };
     }
     return nullptr;

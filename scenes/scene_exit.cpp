@@ -16,7 +16,7 @@
 #include "scenes/parents_pictures.h"
 #include "scenes/scene_pictures.h"
 #include "scenes/scene_bye.h"
-#include "scenes/scene_routes_parents.h"
+#include "scenes/scene_menu.h"
 #include "scenes/screen_protocol.h"
 #include "services/global_var.h"
 #include "services/tavi_audio.h"
@@ -138,6 +138,6 @@ void SceneExit::afterClosing() {
     stopAllActions();
     TaviAudio::stopAllEffects();
     TaviRes::unloadTexturePack(kSheet);
-    if (route_ == kRouteMenu) screen::replaceWith(makeMenuSceneForParents(), 0.35f);
+    if (route_ == kRouteMenu) screen::replaceWith(SceneMenu::scene(), 0.35f);
     if (route_ == kRouteBye) screen::replaceWith(SceneBye::scene(), 0.35f);
 }

@@ -17,7 +17,7 @@
 #include "scenes/parents_pictures.h"
 #include "scenes/scene_pictures.h"
 #include "scenes/scene_persetujuan.h"
-#include "scenes/scene_routes_parents.h"
+#include "scenes/scene_menu.h"
 #include "scenes/screen_protocol.h"
 #include "services/tavi_audio.h"
 #include "services/tavi_res.h"
@@ -144,7 +144,7 @@ void SceneKhususOrtu::afterClosing() {
     stopAllActions();
     TaviAudio::stopAllEffects();
     TaviRes::unloadTexturePack(kSheet);
-    if (route_ == kRouteMenu) screen::replaceWith(makeMenuSceneForParents(), 0.35f);
+    if (route_ == kRouteMenu) screen::replaceWith(SceneMenu::scene(), 0.35f);
     if (route_ == kRouteGate) screen::replaceWith(ScenePersetujuan::scene(), 0.35f);
 }
 

@@ -11,7 +11,9 @@
 #include "engine/nodes/texture_cache.h"
 #include "host/tavi_analytics.h"
 #include "scenes/scene_pilih_gambar.h"
-#include "scenes/scene_routes_start.h"
+#include "scenes/scene_exit.h"
+#include "scenes/scene_khusus_ortu.h"
+#include "scenes/scene_more.h"
 #include "scenes/screen_protocol.h"
 #include "scenes/scene_pictures.h"
 #include "services/global_var.h"
@@ -183,9 +185,9 @@ void SceneMenu::afterClosing() {
     TaviRes::unloadTexturePack("SceneMenu");
     switch (route) {
         case kRouteChooser: screen::replaceWith(ScenePilihGambar::scene(), 0.35f); break;
-        case kRouteParents: screen::replaceWith(route::makeKhususOrtuScene(), 0.35f); break;
-        case kRouteMoreApps: screen::replaceWith(route::makeMoreScene(), 0.25f); break;
-        case kRouteExit: screen::replaceWith(route::makeExitScene(), 0.35f); break;
+        case kRouteParents: screen::replaceWith(SceneKhususOrtu::scene(), 0.35f); break;
+        case kRouteMoreApps: screen::replaceWith(SceneMore::scene(), 0.25f); break;
+        case kRouteExit: screen::replaceWith(SceneExit::scene(), 0.35f); break;
         default: break;
     }
 }

@@ -12,7 +12,7 @@
 #include "engine/ui/message_box.h"
 #include "engine/ui/web_view_factory.h"
 #include "host/tavi_analytics.h"
-#include "scenes/scene_routes.h"
+#include "scenes/scene_menu.h"
 #include "scenes/screen_protocol.h"
 #include "services/global_var.h"
 #include "services/settings.h"
@@ -148,7 +148,7 @@ void SceneMore::callClose() {
     freeze_ = true;
     TaviAudio::playEffect("sfx/touch");
     removeWebView();
-    screen::replaceWith(makeMenuScene(), 0.25f);
+    screen::replaceWith(SceneMenu::scene(), 0.25f);
 }
 
 void SceneMore::callReload() {

@@ -14,7 +14,7 @@
 #include "host/tavi_analytics.h"
 #include "scenes/custom_var.h"
 #include "scenes/scene_menu.h"
-#include "scenes/scene_routes_start.h"
+#include "scenes/scene_lukira_vector.h"
 #include "scenes/screen_protocol.h"
 #include "scenes/scene_pictures.h"
 #include "services/global_var.h"
@@ -289,6 +289,6 @@ void ScenePilihGambar::afterClosing() {
     if (route == kRouteCanvas) {
         int theme = GlobalVar::getRandom(1, 2);
         TaviAudio::playGameTheme(theme == 2 ? 2 : 1);
-        screen::replaceWith(route::makeLukiraVectorScene(), 0);
+        screen::replaceWith(SceneLukiraVector::scene(), 0);
     }
 }

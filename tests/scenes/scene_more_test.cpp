@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "scenes/scene_more.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,11 @@ protected:
     }
     bool loaderShown(SceneMore* more) const { return more->loader()->isVisible(); }
     bool pageShown(SceneMore* more) const { return more->webView() && more->webView()->isVisible(); }
-    size_t touches() const { return played(Kind::PlayEffect).size(); }
+    // Tap sounds played; the title screen reached afterwards plays its own.
+    size_t touches() const {
+        auto effects = played(Kind::PlayEffect);
+        return static_cast<size_t>(std::count(effects.begin(), effects.end(), "sfx/touch.ogg"));
+    }
     // Left for the title screen, behind the fade.
     void expectLeftForTheMenu() {
         auto& director = lk::director::Director::instance();
@@ -215,7 +220,7 @@ TEST_F(SceneMoreTest, TheBackKeyPressedTwiceClosesOnceWithOneTap) {
     settle();
     backKey();
     backKey();
-    EXPECT_EQ(played(Kind::PlayEffect), std::vector<std::string>{"sfx/touch.ogg"});
+    EXPECT_EQ(touches(), 1u);
     expectLeftForTheMenu();
     backKey();
     EXPECT_EQ(touches(), 1u);
