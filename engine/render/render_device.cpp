@@ -40,9 +40,11 @@ void NullRenderDevice::flushNow() {
 }
 
 namespace {
+// Never destroyed: textures held by other statics are released during the
+// process's exit, in no order we control, and still ask for the device.
 NullRenderDevice& nullDevice() {
-    static NullRenderDevice device;
-    return device;
+    static NullRenderDevice* device = new NullRenderDevice;
+    return *device;
 }
 RenderDevice* current = nullptr;
 }  // namespace
