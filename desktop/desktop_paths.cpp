@@ -1,6 +1,7 @@
 #include "desktop/desktop_paths.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace lk::desktop {
@@ -31,6 +32,15 @@ std::string picturesFolder() {
     return home() + "/Pictures";
 }
 
+// A relative folder given on the command line is taken from the current
+// directory: the file service would look a relative name up in the
+// resource folder instead, and the photo would never reach the gallery.
+std::string absolute(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(folder, error);
+    return error ? folder : full.lexically_normal().string();
+}
+
 }  // namespace
 
 DesktopPaths resolveDesktopPaths(const HostOptions& options, const std::string& builtResources) {
@@ -38,8 +48,8 @@ DesktopPaths resolveDesktopPaths(const HostOptions& options, const std::string& 
     paths.resources = options.resourcesDir.empty() ? builtResources : options.resourcesDir;
     paths.writable = options.dataDir.empty()
                          ? environmentOr("XDG_DATA_HOME", home() + "/.local/share") + "/lukira"
-                         : options.dataDir;
-    paths.gallery = options.galleryDir.empty() ? picturesFolder() + "/Lukira" : options.galleryDir;
+                         : absolute(options.dataDir);
+    paths.gallery = options.galleryDir.empty() ? picturesFolder() + "/Lukira" : absolute(options.galleryDir);
     return paths;
 }
 

@@ -153,7 +153,11 @@ int runScript(Host& host, const HostOptions& options) {
         std::vector<Vec2> at{host.designToPixels(step.point)};
         switch (step.kind) {
             case ScriptStep::Kind::Wait:
-                for (int frames = static_cast<int>(step.seconds * 60.0f + 0.5f); frames > 0; --frames) host.step();
+                // A game that ends itself mid-wait stops the wait, so the
+                // time reported below is when it ended.
+                for (int frames = static_cast<int>(step.seconds * 60.0f + 0.5f); frames > 0 && !director.isEndRequested();
+                     --frames)
+                    host.step();
                 break;
             case ScriptStep::Kind::Tap:
                 director.handleTouchesBegan(ids, at);

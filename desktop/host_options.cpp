@@ -44,7 +44,7 @@ bool parseStart(const std::string& text, HostOptions& options) {
 const char* hostUsage() {
     return "lukira [--headless] [--script FILE] [--shots DIR] [--data-dir DIR] [--gallery DIR]\n"
            "       [--resources DIR] [--window WxH] [--seed N] [--start SCREEN] [--content-base URL]\n"
-           "       [--more-apps-url URL] [--demo]\n"
+           "       [--more-apps-url URL] [--sound-log FILE] [--demo]\n"
            "SCREEN: splash (default), menu, chooser or canvas:N (N from 0 to 29)\n";
 }
 
@@ -68,6 +68,7 @@ bool parseHostOptions(int argc, const char* const* argv, HostOptions& options, s
         else if (option == "--resources") options.resourcesDir = value;
         else if (option == "--content-base") options.contentBase = value;
         else if (option == "--more-apps-url") options.moreAppsUrl = value;
+        else if (option == "--sound-log") options.soundLog = value;
         else if (option == "--window") {
             if (!parseWindowSize(value, options.windowWidth, options.windowHeight)) {
                 error = "--window needs WIDTHxHEIGHT, e.g. 1024x768";

@@ -23,6 +23,7 @@ struct HostOptions {
     int startPicture = -1;         // N of canvas:N
     std::string contentBase;
     std::string moreAppsUrl;
+    std::string soundLog;  // --sound-log FILE: one line per music or effect start
     bool demo = false;                   // the engine demo instead of the game
     std::string windowTitle = "Lukira";  // set by the program, not an option
 };

@@ -11,8 +11,10 @@
 #include "desktop/desktop_host_methods.h"
 #include "desktop/desktop_paths.h"
 #include "desktop/host.h"
+#include "desktop/sound_log.h"
 #include "engine/base/random.h"
 #include "engine/nodes/texture_cache.h"
+#include "engine/sound/sound_service.h"
 #include "engine/storage/file_utils.h"
 #include "scenes/custom_var.h"
 #include "scenes/scene_menu.h"
@@ -73,6 +75,11 @@ int main(int argc, char** argv) {
     if (!options.moreAppsUrl.empty()) settings.set("moreAppsUrl", options.moreAppsUrl);
     if (!settings.displayTitle().empty()) options.windowTitle = settings.displayTitle();
 
+    if (!options.soundLog.empty()) {
+        auto log = lk::desktop::createSoundLog(options.soundLog);
+        if (!log) return fail("cannot write the sound log " + options.soundLog);
+        lk::sound::setService(std::move(log));
+    }
     lk::desktop::registerDesktopHostMethods(paths, options.headless);
     int code = lk::desktop::runHost(options, [](const lk::desktop::HostOptions& chosen) {
         GameApplication* game = lukira_create_application(nullptr);

@@ -1,116 +1,80 @@
-// The real program, headless: from launch through the splash and the title
-// to the chooser and a picture, with screenshots and the files it leaves;
-// and a clear failure when the settings file is missing.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+// The real program, headless, the whole loop from launch: splash, title,
+// play, chooser, a picture, painting, back to the chooser showing the work,
+// back to the title; with its screenshots, the sounds in the order they
+// started, and the files it leaves. And a clear failure when the settings
+// file is missing.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "tests/e2e/lukira_run.h"
 
-#include "engine/image/image.h"
-#include "engine/image/image_decoder.h"
-
-extern char** environ;
-namespace fs = std::filesystem;
-
+namespace lukira_e2e {
 namespace {
 
-struct ProgramRun {
-    int code = -1;
-    std::string output;
-};
+const lk::Color3B kDarkBrown(156, 67, 34);  // crayon 11, the tool a visit starts with
 
-// Runs lukira with `arguments`, its output and errors into one text.
-ProgramRun runLukira(std::vector<std::string> arguments, const fs::path& outputFile) {
-    arguments.insert(arguments.begin(), LUKIRA_BINARY);
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t child = 0;
-    ProgramRun run;
-    if (posix_spawn(&child, LUKIRA_BINARY, &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+TEST(StartLoop, LaunchThroughTitleChooserAndPaintingBackToTheTitle) {
+    if (!resourcesBuilt()) GTEST_SKIP() << "resources not built";
+    LukiraRun run("loop");
+    ASSERT_EQ(run.run("wait 1.5\nshot splash.png\nwait 3.6\nshot title.png\nwait 1.0\n"
+                      "tap 763 285\nwait 1.2\nshot chooser.png\n"              // play
+                      "tap 284 441\nwait 1.5\nshot canvas.png\n"               // slot 0: the astronaut
+                      "down 560 168\nmove 570 160\nmove 580 175\nmove 560 160\nmove 570 175\nup 570 175\n"
+                      "wait 0.7\nshot painted.png\n"
+                      "tap 60 708\nwait 2.0\nshot chooser-work.png\n"          // back to the chooser
+                      "tap 60 708\nwait 1.5\nshot title-again.png\n"),         // and to the title
+              0)
+        << run.output;
+
+    for (const char* name : {"splash.png", "title.png", "chooser.png", "canvas.png", "painted.png", "chooser-work.png",
+                             "title-again.png"}) {
+        lk::image::Image shot = run.shot(name);
+        EXPECT_EQ(shot.width(), 1024) << name;
+        EXPECT_EQ(shot.height(), 768) << name;
+        // Each screen is drawn: none is black or blank.
+        EXPECT_GT(brightness(shot), 40) << name;
+        EXPECT_LT(brightness(shot), 250) << name;
     }
-    posix_spawn_file_actions_destroy(&actions);
-    std::ifstream in(outputFile);
-    std::stringstream text;
-    text << in.rdbuf();
-    run.output = text.str();
-    return run;
-}
+    // The play button's green on the title; the stroke on the body of the
+    // astronaut; the chooser's slot 0 showing it at a quarter size afterwards.
+    EXPECT_GT(pixelsNear(run.shot("title.png"), 763, 285, 30, lk::Color3B(40, 190, 20), 60), 200);
+    EXPECT_EQ(pixelsNear(run.shot("canvas.png"), 568, 168, 10, kDarkBrown), 0);
+    EXPECT_GT(pixelsNear(run.shot("painted.png"), 568, 168, 10, kDarkBrown), 150);
+    EXPECT_EQ(pixelsNear(run.shot("chooser.png"), 298, 401, 4, kDarkBrown), 0);
+    EXPECT_GT(pixelsNear(run.shot("chooser-work.png"), 298, 401, 4, kDarkBrown), 8);
 
-class StartLoop : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("lukira-e2e-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "shots");
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
-};
+    // What was heard, in order: the jingle, the title's greeting and theme,
+    // the play button, a game theme with the picture, the back button, the
+    // title theme again with the chooser, and the greeting on the way back.
+    std::vector<std::string> heard{"effect sfx/tavimedia.ogg", "effect sfx/title.ogg", "music sfx/theme.ogg loop",
+                                   "effect sfx/touch.ogg",     "music stop",           "music sfx/gameplay",
+                                   "effect sfx/touch.ogg",     "music stop",           "music sfx/theme.ogg loop",
+                                   "effect sfx/title.ogg",     "effect sfx/touch.ogg"};
+    EXPECT_EQ(inOrder(run.sounds(), heard), heard) << joined(run.sounds());
+    // The title theme was not restarted when the title came back: it already played.
+    std::vector<std::string> sounds = run.sounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "music sfx/theme.ogg loop"), 2) << joined(sounds);
 
-// Mean brightness of a screenshot's pixels, 0..255; -1 when unreadable.
-double brightness(const fs::path& shot) {
-    lk::image::Image image = lk::image::decodeImageFile(shot.string());
-    if (image.empty()) return -1;
-    double sum = 0;
-    for (size_t i = 0; i < image.bytes().size(); i += 4) sum += image.bytes()[i] + image.bytes()[i + 1] + image.bytes()[i + 2];
-    return sum / (image.bytes().size() / 4 * 3.0);
-}
-
-TEST_F(StartLoop, LaunchThroughSplashAndTitleToChooserAndPicture) {
-    if (!fs::exists(fs::path(LUKIRA_BUILT_RESOURCES) / "settings/lukira.json")) GTEST_SKIP() << "resources not built";
-    std::ofstream(dir / "visit.txt") << "wait 1.5\nshot splash.png\nwait 3.6\nshot title.png\nwait 1.0\n"
-                                        "tap 763 285\nwait 1.2\nshot chooser.png\ntap 745 57\nwait 0.8\n"
-                                        "shot page2.png\ntap 571 457\nwait 1.0\nshot picture.png\n";
-    ProgramRun run = runLukira({"--headless", "--seed", "3", "--script", (dir / "visit.txt").string(), "--shots",
-                         (dir / "shots").string(), "--data-dir", (dir / "data").string(), "--gallery",
-                         (dir / "gallery").string(), "--content-base", "http://127.0.0.1:9"},
-                        dir / "out.txt");
-    ASSERT_EQ(run.code, 0) << run.output;
-    for (const char* shot : {"splash.png", "title.png", "chooser.png", "page2.png", "picture.png"}) {
-        lk::image::Image image = lk::image::decodeImageFile((dir / "shots" / shot).string());
-        EXPECT_EQ(image.width(), 1024) << shot;
-        EXPECT_EQ(image.height(), 768) << shot;
-    }
-    // Each screen is drawn: none of the shown screens is black or blank.
-    for (const char* shot : {"splash.png", "title.png", "chooser.png", "page2.png"}) {
-        double level = brightness(dir / "shots" / shot);
-        EXPECT_GT(level, 40) << shot;
-        EXPECT_LT(level, 250) << shot;
-    }
-    EXPECT_NE(brightness(dir / "shots" / "chooser.png"), brightness(dir / "shots" / "page2.png"));
-
-    std::ifstream analytics(dir / "data" / "analytics.jsonl");
-    std::stringstream lines;
-    lines << analytics.rdbuf();
-    EXPECT_EQ(lines.str(), "{\"method\":\"logScreen\",\"args\":[\"SceneMenu\"]}\n"
-                           "{\"method\":\"logScreen\",\"args\":[\"ScenePilihGambar\"]}\n"
-                           "{\"method\":\"logScreen\",\"args\":[\"SceneLukiraVector\"]}\n");
-    EXPECT_TRUE(fs::exists(dir / "data" / "settings.sqlite"));
+    EXPECT_EQ(readText(run.data() / "analytics.jsonl"), "{\"method\":\"logScreen\",\"args\":[\"SceneMenu\"]}\n"
+                                                        "{\"method\":\"logScreen\",\"args\":[\"ScenePilihGambar\"]}\n"
+                                                        "{\"method\":\"logScreen\",\"args\":[\"SceneLukiraVector\"]}\n"
+                                                        "{\"method\":\"logScreen\",\"args\":[\"ScenePilihGambar\"]}\n"
+                                                        "{\"method\":\"logScreen\",\"args\":[\"SceneMenu\"]}\n");
+    EXPECT_TRUE(fs::exists(run.data() / "settings.sqlite"));
+    EXPECT_TRUE(fs::exists(run.data() / "Art0OBJWork.png"));
+    EXPECT_NE(run.output.find("launch report /api/app_install"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("first frame drawn"), std::string::npos);
-    EXPECT_EQ(run.output.find("0123456789abcdef"), std::string::npos);
+    // The content service's key never reaches the log.
+    EXPECT_EQ(run.output.find("dc5ff22354ad0fedd22a5f317cecd4c6"), std::string::npos);
 }
 
-TEST_F(StartLoop, MissingSettingsFileIsAClearErrorNamingIt) {
-    fs::create_directories(dir / "empty-resources");
-    ProgramRun run = runLukira({"--headless", "--resources", (dir / "empty-resources").string(), "--data-dir",
-                         (dir / "data").string()},
-                        dir / "out.txt");
-    EXPECT_NE(run.code, 0);
+TEST(StartLoop, MissingSettingsFileIsAClearErrorNamingIt) {
+    LukiraRun run("nosettings");
+    fs::create_directories(run.dir / "empty-resources");
+    EXPECT_NE(run.runBare({"--headless", "--resources", (run.dir / "empty-resources").string(), "--data-dir",
+                           run.data().string()}),
+              0);
     EXPECT_NE(run.output.find("settings/lukira.json"), std::string::npos) << run.output;
 }
 
 }  // namespace
+}  // namespace lukira_e2e
