@@ -79,7 +79,13 @@ TEST_F(PictureTool, PartImagesPutEachShapeWhereTheDrawingHasIt) {
         lk::Vec2 got = coverageCentre(*p, pos);
         EXPECT_NEAR(got.x, expected.x, 0.05) << "part " << k;
         EXPECT_NEAR(got.y, expected.y, 0.05) << "part " << k;
-        for (uint8_t c : {p->rgba[0], p->rgba[1], p->rgba[2]}) EXPECT_TRUE(c == 0 || c == 255);
+        // White where the part is; all zero where it is not, since the hit
+        // test counts any pixel with a non-zero byte.
+        for (size_t i = 0; i < p->rgba.size(); i += 4) {
+            uint8_t expectedRgb = p->rgba[i + 3] != 0 ? 255 : 0;
+            ASSERT_TRUE(p->rgba[i] == expectedRgb && p->rgba[i + 1] == expectedRgb && p->rgba[i + 2] == expectedRgb)
+                << "part " << k << " byte " << i;
+        }
     }
     std::optional<Pixels> lineart = readPng((dir / "out/gfx/Art5/LineArt.png").string());
     ASSERT_TRUE(lineart);

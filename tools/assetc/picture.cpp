@@ -61,9 +61,11 @@ Image whiteMask(const Image& coverage) {
     Image out(coverage.width, coverage.height);
     for (int y = 0; y < out.height; ++y)
         for (int x = 0; x < out.width; ++x) {
+            // Transparent pixels are all zero: the game's hit test counts any
+            // pixel with a non-zero byte as part of the shape.
             uint8_t* p = out.at(x, y);
-            p[0] = p[1] = p[2] = 255;
             p[3] = coverage.at(x, y)[3];
+            p[0] = p[1] = p[2] = p[3] != 0 ? 255 : 0;
         }
     return out;
 }
