@@ -18,6 +18,7 @@
 #include "engine/image/png_codec.h"
 #include "engine/input/key_code.h"
 #include "engine/net/http_client.h"
+#include "engine/render/render_device.h"
 #include "engine/render/render_queue.h"
 #include "engine/sound/sound_service.h"
 #include "engine/ui/message_box.h"
@@ -282,6 +283,10 @@ int runHost(const HostOptions& options, const ApplicationFactory& makeApplicatio
     if (!app->applicationDidFinishLaunching()) return 1;
     int code = options.headless ? (options.scriptPath.empty() ? 0 : runScript(host, options)) : runWindow(host, *app);
     if (options.headless) logPeakMemory();
+    // Files still being written (a photo taken just before the end) are
+    // finished, and their steps run while the scene is still there.
+    if (!render::renderDevice().waitForPendingSaves(std::chrono::seconds(5)))
+        LK_LOGE(kTag, "files still being written at the end; they are finished without their steps");
     director::Director::instance().reset();
     net::httpClient().shutdown(500);
     sound::service().shutdown();

@@ -1,9 +1,9 @@
 // The colouring screen under headless GL at 1024 x 768: building pictures
 // 14 (29 parts) and 16 (8 parts), a frame while rubbing, the hit test, the
 // leave-with-changes sequence and the photo (their slowest frame), and the
-// peak resident memory after building. Part images are made here (each
-// part 160 x 160, the outline 600 x 600), the screen's sheet comes from
-// the built resource folder (LUKIRA_RESOURCES).
+// peak resident memory after building. Pictures and the screen's sheet come
+// from the built resource folder (LUKIRA_RESOURCES); a picture missing
+// there is made here (each part 160 x 160, the outline 600 x 600).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -54,7 +54,11 @@ struct World {
         std::string error;
         if (!Settings::instance().load(&error)) return;
         TaviUserData::init();
-        for (int picture : {14, 16}) writePicture(picture);
+        // The built pictures when the resource folder has them; else shapes of our own.
+        const char* res = std::getenv("LUKIRA_RESOURCES");
+        for (int picture : {14, 16})
+            if (!res || !fs::exists(fs::path(res) / "gfx" / ("Art" + std::to_string(picture)) / "1.png"))
+                writePicture(picture);
         if (!context.create(1024, 768)) return;
         renderer = std::make_unique<lk::gl::Renderer>();
         ok = renderer->valid();
