@@ -35,15 +35,18 @@ RenderTexture::~RenderTexture() {
 }
 
 void RenderTexture::begin() {
+    blank_ = false;
     render::renderDevice().deferred().beginTarget(target_, AffineTransform(), false, Color4F(0, 0, 0, 0), false);
 }
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a, float) {
+    blank_ = blank_ && r == 0 && g == 0 && b == 0 && a == 0;
     render::renderDevice().deferred().beginTarget(target_, AffineTransform(), true, Color4F(r, g, b, a), true);
 }
 
 void RenderTexture::visit(scene::Node* node) {
     if (!node) return;
+    blank_ = false;
     scene::Node* parent = node->getParent();
     AffineTransform parentWorld = parent ? parent->getNodeToWorldTransform() : AffineTransform();
     capturing_ = true;

@@ -42,6 +42,10 @@ public:
     using SaveCompletion = std::function<void(bool, const std::string&)>;
     void saveToFile(const std::string& path, bool withAlpha, SaveCompletion completion = nullptr);
 
+    // True until anything was drawn into the target (begin, visit): it is
+    // then still transparent throughout.
+    bool isBlank() const { return blank_; }
+
     render::TargetHandle target() const { return target_; }
     int pixelsWide() const { return width_; }
     int pixelsHigh() const { return height_; }
@@ -54,6 +58,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool capturing_ = false;
+    bool blank_ = true;
 };
 
 }  // namespace lk::nodes
