@@ -43,6 +43,8 @@ struct Host {
     bool backgrounded = false;
     bool mouseDown = false;
     bool firstFrameDrawn = false;
+    // A script's run: the files a frame saves are finished within it.
+    bool scripted = false;
 
     ~Host() {
         renderer.reset();
@@ -76,6 +78,9 @@ struct Host {
         ui::pumpWebViews();
         director::Director::instance().step(kFrame);
         drawFrame();
+        // Drawing pumps the saves finished so far; a script waits for the
+        // rest, so its frames come out the same on every machine.
+        if (scripted) render::renderDevice().waitForPendingSaves();
         ui::messageBox().showPending();
     }
 
@@ -148,6 +153,7 @@ int runScript(Host& host, const HostOptions& options) {
         return 2;
     }
     director::Director& director = director::Director::instance();
+    host.scripted = true;
     host.drawFrame();
     for (const ScriptStep& step : script.steps) {
         std::vector<int> ids{kMouseTouchId};
