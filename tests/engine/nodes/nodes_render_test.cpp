@@ -158,6 +158,30 @@ TEST_F(NodesTest, BakingTwiceAddsUpAtOnScreenPlacementAndSavesPng) {
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(NodesTest, EndingTheDeviceRightAfterSavesStillWritesEveryFileWhole) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "lk_target_end";
+    std::filesystem::create_directories(folder);
+    int steps = 0;
+    {
+        auto target = RenderTexture::create(256, 256);
+        ASSERT_TRUE(target);
+        target->beginWithClear(0, 0, 1, 1);
+        target->end();
+        for (int i = 0; i < 4; ++i)
+            target->saveToFile((folder / (std::to_string(i) + ".png")).string(), false,
+                               [&](bool, const std::string&) { ++steps; });
+        renderer_->flushNow();
+    }
+    renderer_.reset();  // the writer finishes its queue; the steps are dropped
+    EXPECT_LE(steps, 4);
+    for (int i = 0; i < 4; ++i) {
+        auto saved = image::decodeImageFile((folder / (std::to_string(i) + ".png")).string());
+        ASSERT_EQ(saved.width(), 256) << i;
+        EXPECT_EQ(saved.pixelAt(255, 255), Color4B(0, 0, 255, 255)) << i;
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(NodesTest, TargetVisitingItsOwnTreeSkipsItsOwnPicture) {
     auto root = scene::Node::create();
     auto target = RenderTexture::create(64, 64);
