@@ -18,6 +18,7 @@
 #include "engine/image/png_codec.h"
 #include "engine/input/key_code.h"
 #include "engine/net/http_client.h"
+#include "engine/render/render_device.h"
 #include "engine/render/render_queue.h"
 #include "engine/sound/sound_service.h"
 #include "engine/ui/message_box.h"
@@ -42,6 +43,8 @@ struct Host {
     bool backgrounded = false;
     bool mouseDown = false;
     bool firstFrameDrawn = false;
+    // A script's run: the files a frame saves are finished within it.
+    bool scripted = false;
 
     ~Host() {
         renderer.reset();
@@ -75,6 +78,9 @@ struct Host {
         ui::pumpWebViews();
         director::Director::instance().step(kFrame);
         drawFrame();
+        // Drawing pumps the saves finished so far; a script waits for the
+        // rest, so its frames come out the same on every machine.
+        if (scripted) render::renderDevice().waitForPendingSaves();
         ui::messageBox().showPending();
     }
 
@@ -147,6 +153,7 @@ int runScript(Host& host, const HostOptions& options) {
         return 2;
     }
     director::Director& director = director::Director::instance();
+    host.scripted = true;
     host.drawFrame();
     for (const ScriptStep& step : script.steps) {
         std::vector<int> ids{kMouseTouchId};
@@ -286,6 +293,10 @@ int runHost(const HostOptions& options, const ApplicationFactory& makeApplicatio
     if (!app->applicationDidFinishLaunching()) return 1;
     int code = options.headless ? (options.scriptPath.empty() ? 0 : runScript(host, options)) : runWindow(host, *app);
     if (options.headless) logPeakMemory();
+    // Files still being written (a photo taken just before the end) are
+    // finished, and their steps run while the scene is still there.
+    if (!render::renderDevice().waitForPendingSaves(std::chrono::seconds(5)))
+        LK_LOGE(kTag, "files still being written at the end; they are finished without their steps");
     director::Director::instance().reset();
     net::httpClient().shutdown(500);
     sound::service().shutdown();

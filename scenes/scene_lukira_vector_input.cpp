@@ -199,20 +199,37 @@ Vec2 SceneLukiraVector::strokePoint(Vec2 worldPoint) const { return convertToNod
 
 float SceneLukiraVector::brushRadius() const { return brush->getBoundingBox().size.height / 2; }
 
-void SceneLukiraVector::bake(lk::nodes::RenderTexture* canvas, Vec2 origin, lk::scene::Node* content) {
+namespace {
+
+// Adds `content` to `canvas` (pixel (0, 0) standing for design point
+// `origin`), cut to where `shape` has alpha above 0 when one is given.
+void bakeInto(lk::nodes::RenderTexture* canvas, Vec2 origin, lk::scene::Node* content, lk::scene::Node* shape) {
     if (!canvas) return;
-    // The canvas's pixel (0, 0) stands for design point `origin`.
-    lk::render::renderDevice().deferred().beginTarget(
-        canvas->target(), lk::AffineTransform::translation(-origin.x, -origin.y), false, lk::Color4F(0, 0, 0, 0),
-        false);
+    lk::render::RenderQueue& queue = lk::render::renderDevice().deferred();
+    queue.beginTarget(canvas->target(), lk::AffineTransform::translation(-origin.x, -origin.y), false,
+                      lk::Color4F(0, 0, 0, 0), false);
+    if (shape) {
+        queue.pushClip(0, false);
+        canvas->visit(shape);
+        queue.beginClipContent();
+    }
     canvas->visit(content);
+    if (shape) queue.popClip();
     canvas->end();
+}
+
+}  // namespace
+
+void SceneLukiraVector::bake(lk::nodes::RenderTexture* canvas, Vec2 origin, lk::scene::Node* content) {
+    bakeInto(canvas, origin, content, nullptr);
 }
 
 void SceneLukiraVector::bakePart(int part) {
     lk::scene::Node* content = paintsPattern() ? static_cast<lk::scene::Node*>(partPatternLayers[part])
                                                : static_cast<lk::scene::Node*>(partStrokes[part]);
-    bake(partCanvases[part], partCanvasOrigins[part], content);
+    // Cut to the part as its clip cuts, so the canvas holds only pixels that
+    // show and the part's clip may leave the stencil work out for it.
+    bakeInto(partCanvases[part], partCanvasOrigins[part], content, partSprites[part]);
 }
 
 void SceneLukiraVector::bakeBackground() {

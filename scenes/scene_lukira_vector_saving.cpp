@@ -4,7 +4,9 @@
 // with its animation, and the gallery confirmation.
 //
 // Every file is written to a temporary beside it and renamed (the render
-// target's save does so), so nobody ever reads half a picture. A write that
+// target's save does so, encoding off the main loop), so nobody ever reads
+// half a picture; what follows a save runs when the main loop pumps its
+// completion. A write that
 // fails is logged and the sequence goes on; where a render target cannot be
 // made, the screen still leaves, and the photo shows the tray again.
 #include "engine/actions/actions.h"
@@ -217,16 +219,21 @@ void SceneLukiraVector::ButtonCaptureCallback(lk::scene::Node*) {
     photo->beginWithClear(0, 0, 0, 0, 1);
     photo->visit(this);
     photo->end();
+    // Until the photo is written nothing else may start (the saved step
+    // sets the flag again and clears it 1.5 s later).
+    freeze = true;
     photo->saveToFile(picture::inWritableDirectory(picture::photoName(number)), true,
                       [this, number, photo](bool written, const std::string& path) {
                           logIfUnwritten(written, path);
                           photoSaved(written, number, photo.get());
+                          // What follows the save comes after its saved step.
+                          setTrayShown(true);
+                          sparkles->setVisible(true);
+                          TaviAudio::playEffect("sfx/touch");
                       });
-    // The photo is on disk and its saved step has run when this returns.
+    // The screen is read back now; the file is encoded and written off the
+    // main loop, and the steps above run at the pump after it is complete.
     lk::render::renderDevice().flushNow();
-    setTrayShown(true);
-    sparkles->setVisible(true);
-    TaviAudio::playEffect("sfx/touch");
 }
 
 void SceneLukiraVector::photoSaved(bool written, int number, RenderTexture* photo) {

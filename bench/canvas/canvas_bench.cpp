@@ -1,14 +1,19 @@
 // The colouring screen under headless GL at 1024 x 768: building pictures
 // 14 (29 parts) and 16 (8 parts), a frame while rubbing, the hit test, the
-// leave-with-changes sequence and the photo (their slowest frame), and the
-// peak resident memory after building. Part images are made here (each
-// part 160 x 160, the outline 600 x 600), the screen's sheet comes from
-// the built resource folder (LUKIRA_RESOURCES).
+// leave-with-changes sequence and the photo (their slowest frame), the
+// process's peak resident memory after building, and the peak while one
+// canvas lives (BM_CanvasPeakMemory). Pictures and the screen's sheet come
+// from the built resource folder (LUKIRA_RESOURCES); a picture missing
+// there is made here (each part 160 x 160, the outline 600 x 600).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <malloc.h>
+
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -39,6 +44,7 @@ struct World {
     std::unique_ptr<lk::gl::Renderer> renderer;
     fs::path dir;
     bool ok = false;
+    double stepMs = 0;  // of the last frame: time and actions, before drawing
 
     World() {
         dir = fs::temp_directory_path() / ("lukira-canvas-bench-" + std::to_string(::getpid()));
@@ -54,7 +60,11 @@ struct World {
         std::string error;
         if (!Settings::instance().load(&error)) return;
         TaviUserData::init();
-        for (int picture : {14, 16}) writePicture(picture);
+        // The built pictures when the resource folder has them; else shapes of our own.
+        const char* res = std::getenv("LUKIRA_RESOURCES");
+        for (int picture : {14, 16})
+            if (!res || !fs::exists(fs::path(res) / "gfx" / ("Art" + std::to_string(picture)) / "1.png"))
+                writePicture(picture);
         if (!context.create(1024, 768)) return;
         renderer = std::make_unique<lk::gl::Renderer>();
         ok = renderer->valid();
@@ -85,6 +95,7 @@ struct World {
         auto start = Clock::now();
         auto& director = lk::director::Director::instance();
         director.step(1.0f / 60.0f);
+        stepMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         lk::render::RenderQueue queue;
         director.drawScene(queue);
         lk::gl::FrameStats stats = renderer->drawFrame(queue, director.getViewTransform(), 1024, 768);
@@ -96,6 +107,7 @@ struct World {
         CustomVar::selected = picture;
         auto& director = lk::director::Director::instance();
         director.reset();
+        renderer->flushNow();  // the previous screen's targets go before the next is built
         director.setFrameSize(1024, 768);
         director.runWithScene(SceneLukiraVector::scene().get());
         return static_cast<SceneLukiraVector*>(director.getRunningScene()->getChildren().front().get());
@@ -131,6 +143,58 @@ void BM_CanvasBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_CanvasBuild)->Arg(16)->Arg(14)->Unit(benchmark::kMillisecond);
 
+// Resident memory now and its high-water mark since the last reset, from
+// /proc (the mark is reset by writing 5 to clear_refs).
+long statusMegabytes(const char* field) {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    long kb = 0;
+    const size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, field, length) == 0 && std::sscanf(line + length, ": %ld", &kb) == 1) break;
+    std::fclose(status);
+    return kb / 1024;
+}
+bool resetPeakResident() {
+    std::FILE* refs = std::fopen("/proc/self/clear_refs", "w");
+    if (!refs) return false;
+    bool ok = std::fputs("5", refs) >= 0;
+    return std::fclose(refs) == 0 && ok;
+}
+
+// The peak resident memory of the process while one canvas lives: no
+// other screen, the previous canvas released; the canvas opens, draws and
+// is rubbed for 60 frames. process_MB is what the process held before.
+void BM_CanvasPeakMemory(benchmark::State& state) {
+    World& w = world();
+    if (!w.ok) return state.SkipWithError("no headless GL");
+    const int picture = static_cast<int>(state.range(0));
+    long peak = 0, before = 0;
+    for (auto _ : state) {
+        lk::director::Director::instance().reset();
+        lk::nodes::TextureCache::shared().removeAllTextures();
+        w.renderer->flushNow();
+        ::malloc_trim(0);
+        before = statusMegabytes("VmRSS");
+        if (!resetPeakResident()) return state.SkipWithError("cannot reset the peak");
+        w.open(picture);
+        const lk::Vec2 centre = CustomVar::partPositions[picture][0];
+        w.frame();
+        w.touch(0, centre.x, centre.y);
+        for (int f = 0; f < 60; ++f) {
+            w.touch(1, centre.x + static_cast<float>(f % 20), centre.y);
+            w.frame();
+        }
+        w.touch(2, centre.x, centre.y);
+        w.frame();
+        peak = std::max(peak, statusMegabytes("VmHWM"));
+    }
+    state.counters["peak_MB"] = static_cast<double>(peak);
+    state.counters["process_MB"] = static_cast<double>(before);
+}
+BENCHMARK(BM_CanvasPeakMemory)->Arg(16)->Arg(14)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_RubbingFrame(benchmark::State& state) {
     World& w = world();
     if (!w.ok) return state.SkipWithError("no headless GL");
@@ -161,15 +225,22 @@ void BM_HitTest(benchmark::State& state) {
 }
 BENCHMARK(BM_HitTest);
 
-// The slowest frame from a button's tap until the sequence is over.
+// The slowest frame from a button's tap until the sequence is over: for
+// leaving, until the chooser runs (the frame whose step runs afterClosing,
+// which builds the chooser, and the chooser's first frame are their own
+// figure, chooser_open_ms); for the photo, until the file is written and
+// the animation has ended. The screen is opened as from the chooser,
+// behind the curtain. LUKIRA_BENCH_FRAMES=1 prints every frame.
 void runSequence(benchmark::State& state, bool leave) {
     World& w = world();
     if (!w.ok) return state.SkipWithError("no headless GL");
-    double slowest = 0;
+    const bool trace = std::getenv("LUKIRA_BENCH_FRAMES") != nullptr;
+    double slowest = 0, chooser = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        CustomVar::doTransition = 1;
         w.open(14);
-        w.frame();
+        for (int f = 0; f < 40; ++f) w.frame();  // the curtain opens
         const lk::Vec2 centre = CustomVar::partPositions[14][0];
         w.touch(0, centre.x, centre.y);
         w.touch(1, centre.x + 10, centre.y);
@@ -179,11 +250,26 @@ void runSequence(benchmark::State& state, bool leave) {
         auto start = Clock::now();
         w.touch(0, 60, leave ? 708 : 60);
         w.touch(2, 60, leave ? 708 : 60);
-        double tap = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        slowest = std::max(slowest, tap);
-        for (int f = 0; f < (leave ? 40 : 5); ++f) slowest = std::max(slowest, w.frame());
+        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        auto& director = lk::director::Director::instance();
+        lk::scene::Scene* scene = director.getRunningScene();
+        int animation = 0;
+        double previous = 0;
+        for (int f = 0; f < 2000; ++f) {
+            double ms = w.frame();
+            if (trace) std::fprintf(stderr, "frame %d %.1f ms (step %.1f)\n", f, ms, w.stepMs);
+            if (leave && director.getRunningScene() != scene) {
+                chooser = std::max(chooser, std::max(previous, ms));
+                break;
+            }
+            slowest = std::max(slowest, previous);
+            previous = ms;
+            if (!leave && w.renderer->pendingSaves() == 0 && ++animation > 130) break;
+        }
+        if (!leave) slowest = std::max(slowest, previous);
     }
     state.counters["slowest_frame_ms"] = slowest;
+    if (leave) state.counters["chooser_open_ms"] = chooser;
 }
 void BM_LeaveWithChanges(benchmark::State& state) { runSequence(state, true); }
 void BM_Photo(benchmark::State& state) { runSequence(state, false); }

@@ -41,7 +41,8 @@ public:
     // Executes the deferred queue, clears the default framebuffer of
     // width x height pixels to `clear`, draws `scene` through `view`
     // (world design units -> framebuffer pixels, y up), then runs the
-    // completion steps. Returns what the scene queue drew.
+    // completion steps (those of saves finished meanwhile first): the
+    // host's one pump a frame. Returns what the scene queue drew.
     FrameStats drawFrame(render::RenderQueue& scene, const AffineTransform& view, int width, int height,
                          Color4F clear = Color4F(0, 0, 0, 1));
     // Executes one queue into the default framebuffer without clearing.

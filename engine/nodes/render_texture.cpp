@@ -1,8 +1,6 @@
 #include "engine/nodes/render_texture.h"
 
 #include "engine/base/log.h"
-#include "engine/image/image_decoder.h"
-#include "engine/image/png_codec.h"
 #include "engine/nodes/quad.h"
 #include "engine/render/render_device.h"
 
@@ -37,15 +35,18 @@ RenderTexture::~RenderTexture() {
 }
 
 void RenderTexture::begin() {
+    blank_ = false;
     render::renderDevice().deferred().beginTarget(target_, AffineTransform(), false, Color4F(0, 0, 0, 0), false);
 }
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a, float) {
+    blank_ = blank_ && r == 0 && g == 0 && b == 0 && a == 0;
     render::renderDevice().deferred().beginTarget(target_, AffineTransform(), true, Color4F(r, g, b, a), true);
 }
 
 void RenderTexture::visit(scene::Node* node) {
     if (!node) return;
+    blank_ = false;
     scene::Node* parent = node->getParent();
     AffineTransform parentWorld = parent ? parent->getNodeToWorldTransform() : AffineTransform();
     capturing_ = true;
@@ -58,20 +59,12 @@ void RenderTexture::end() { render::renderDevice().deferred().endTarget(); }
 void RenderTexture::saveToFile(const std::string& path, bool withAlpha, SaveCompletion completion) {
     render::TargetHandle target = target_;
     render::renderDevice().deferred().addCallback([target, path, withAlpha, completion] {
+        // Reading back is quick and needs GL; encoding and writing go to the
+        // device's writer thread.
         render::RenderDevice& device = render::renderDevice();
-        image::Image pixels = device.readTarget(target);
-        bool written = false;
-        if (pixels.empty()) {
-            LK_LOGE("render", "nothing to save to %s", path.c_str());
-        } else {
-            if (withAlpha) {
-                pixels.unpremultiply();
-            } else {
-                for (size_t i = 3; i < pixels.bytes().size(); i += 4) pixels.bytes()[i] = 255;
-            }
-            written = image::writeFileAtomically(path, image::encodePng(pixels));
-        }
-        if (completion) device.addCompletion([completion, written, path] { completion(written, path); });
+        device.savePng(device.readTarget(target), path, withAlpha, [completion, path](bool written) {
+            if (completion) completion(written, path);
+        });
     });
 }
 

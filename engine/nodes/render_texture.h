@@ -8,8 +8,10 @@
 // (x, y) lands on target pixel (x, y). The work is queued on the render
 // device and carried out with the next frame (before the scene) or at
 // once with flushNow(). While a tree is visited into the target, the
-// target's own picture is left out. saveToFile() queues the read-back and
-// PNG write, then calls `completion` on the main thread. Main thread only.
+// target's own picture is left out. saveToFile() queues the read-back with
+// the drawing; the PNG is encoded and written on the device's writer
+// thread, and `completion` runs on the main thread at a later pump of the
+// device (the next frame's, or waitForPendingSaves()). Main thread only.
 #pragma once
 
 #include <functional>
@@ -34,10 +36,15 @@ public:
     using scene::Node::visit;
     void end();
 
-    // Completion: (written, path). The file is written to a temporary and
-    // renamed, so it is complete when anyone sees it.
+    // Completion: (written, path), once the file is complete or has failed.
+    // The file is written to a temporary and renamed, so it is complete
+    // when anyone sees it.
     using SaveCompletion = std::function<void(bool, const std::string&)>;
     void saveToFile(const std::string& path, bool withAlpha, SaveCompletion completion = nullptr);
+
+    // True until anything was drawn into the target (begin, visit): it is
+    // then still transparent throughout.
+    bool isBlank() const { return blank_; }
 
     render::TargetHandle target() const { return target_; }
     int pixelsWide() const { return width_; }
@@ -51,6 +58,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool capturing_ = false;
+    bool blank_ = true;
 };
 
 }  // namespace lk::nodes

@@ -8,11 +8,23 @@ RenderDevice::RenderDevice() {
 }
 
 void RenderDevice::runCompletions() {
+    saves_.pump();
     while (!completions_.empty()) {
         std::vector<std::function<void()>> steps;
         steps.swap(completions_);
         for (auto& step : steps) step();
     }
+}
+
+void RenderDevice::savePng(image::Image premultiplied, const std::string& path, bool withAlpha,
+                           std::function<void(bool)> done) {
+    saves_.save(std::move(premultiplied), path, withAlpha, std::move(done));
+}
+
+bool RenderDevice::waitForPendingSaves(std::chrono::milliseconds timeout) {
+    bool all = saves_.waitForAll(timeout);
+    runCompletions();
+    return all;
 }
 
 TextureHandle NullRenderDevice::createTexture(const image::Image& premultiplied) {

@@ -8,16 +8,26 @@
 // with `addCompletion` from inside that execution and run on the main
 // thread after it, before `flushNow()` returns.
 //
+// Saving a target's pixels as a file: the pixels are read on the main
+// thread, then `savePng` hands them to the device's writer thread, which
+// encodes and writes the file whole (temporary and rename). The save's
+// step runs on the main thread at a later pump (`runCompletions`, which
+// every frame and `flushNow()` call) once the file is complete or has
+// failed; `waitForPendingSaves` waits for all of them (tests, the end).
+//
 // One device is current for the process (`renderDevice()`); until a
 // backend installs itself it is a NullRenderDevice, which keeps handles and
 // sizes, draws nothing and reads back transparent pixels, so node logic runs
 // in tests without a GPU. Main thread only.
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/image/image.h"
+#include "engine/image/png_writer_worker.h"
 #include "engine/render/render_queue.h"
 
 namespace lk::render {
@@ -46,13 +56,25 @@ public:
 
     RenderQueue& deferred() { return deferred_; }
     void addCompletion(std::function<void()> step) { completions_.push_back(std::move(step)); }
-    // Runs the queued completion steps (steps queued meanwhile run too).
+    // Runs the steps of finished saves, then the queued completion steps
+    // (steps queued meanwhile run too).
     void runCompletions();
+
+    // Encodes `premultiplied` (rows from the top) as PNG to `path` off the
+    // main thread; `done(written)` runs at a later pump. With `withAlpha`
+    // the file keeps straight alpha, without it every pixel is opaque.
+    void savePng(image::Image premultiplied, const std::string& path, bool withAlpha,
+                 std::function<void(bool)> done);
+    // Blocks until every save asked for is written or failed (at most
+    // `timeout`), then runs the completion steps. True when none is left.
+    bool waitForPendingSaves(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    size_t pendingSaves() const { return saves_.pending(); }
 
 protected:
     uint64_t serial_;
     RenderQueue deferred_;
     std::vector<std::function<void()>> completions_;
+    image::PngWriterWorker saves_;
 };
 
 // Records handles; draws nothing. Executing the deferred queue runs its callbacks.

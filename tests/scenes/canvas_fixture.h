@@ -108,10 +108,18 @@ protected:
         return SceneLukiraVectorProbe(static_cast<SceneLukiraVector*>(runningLayer()));
     }
 
-    // One frame: time advances and the queued drawing is carried out.
+    void TearDown() override {
+        // Saves still being written finish while their screen is there.
+        lk::render::renderDevice().waitForPendingSaves();
+        GameFixture::TearDown();
+    }
+
+    // One frame: time advances, the queued drawing is carried out, and the
+    // files it saves are waited for, so their steps run at this frame's pump.
     void frame() {
         step(1.0f / 60.0f);
         lk::render::renderDevice().flushNow();
+        lk::render::renderDevice().waitForPendingSaves();
     }
     void frames(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) frame();

@@ -139,6 +139,16 @@ TEST_F(CanvasSavingTest, AnOlderWholePictureFileIsCutIntoEachPart) {
 TEST_F(CanvasSavingTest, TheFirstPhotoIsNumberOneGoesToTheGalleryAndFreezesTheBackKeyForOneAndAHalfSeconds) {
     SceneLukiraVectorProbe canvas = open();
     tap(60, 60);
+    // The photo is read back at once and written off the main loop; until
+    // the pump after it is written, the screen waits with its tray hidden.
+    EXPECT_TRUE(canvas.freeze());
+    EXPECT_FALSE(canvas.tools()[0]->isVisible());
+    EXPECT_EQ(store->getInt("OmbiraLukiraphotoCounter", 0), 0);
+    EXPECT_TRUE(played(lk::sound::SoundEvent::Kind::PlayEffect).empty());
+    backKey();
+    tap(60, 60);
+    ASSERT_TRUE(lk::render::renderDevice().waitForPendingSaves());
+    EXPECT_EQ(CustomVar::doTransition, 0);
     EXPECT_TRUE(fs::exists(writable("OmbiraLukira-1.png")));
     EXPECT_EQ(readPng(writable("OmbiraLukira-1.png")).width(), 1024);
     EXPECT_EQ(readPng(writable("OmbiraLukira-1.png")).height(), 768);
@@ -170,6 +180,7 @@ TEST_F(CanvasSavingTest, TheFirstPhotoIsNumberOneGoesToTheGalleryAndFreezesTheBa
     EXPECT_EQ(targets, 1);       // the background canvas
     EXPECT_EQ(colourLayers, 1);  // the white layer
     tap(60, 60);
+    frame();
     EXPECT_TRUE(fs::exists(writable("OmbiraLukira-2.png")));
     EXPECT_EQ(store->getInt("OmbiraLukiraphotoCounter", 0), 3);
 }
@@ -178,6 +189,7 @@ TEST_F(CanvasSavingTest, APhotoInPatternModeShowsThePatternCrayonsAgain) {
     SceneLukiraVectorProbe canvas = open();
     tap(992, 562);
     tap(60, 60);
+    frame();
     EXPECT_TRUE(canvas.patternMode());
     for (lk::nodes::Sprite* crayon : canvas.crayons()) EXPECT_TRUE(crayon->isVisible());
     EXPECT_TRUE(shows(canvas.crayons()[0], "SceneLukira/CrayonPola01.png"));

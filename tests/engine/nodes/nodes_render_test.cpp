@@ -128,16 +128,58 @@ TEST_F(NodesTest, BakingTwiceAddsUpAtOnScreenPlacementAndSavesPng) {
     EXPECT_NEAR(baked.a, 161, 2);
     EXPECT_EQ(pixels.pixelAt(11, 63 - 8).a, 0);
 
-    std::string path = (std::filesystem::temp_directory_path() / "lk_target_save.png").string();
-    bool done = false;
-    target->saveToFile(path, true, [&](bool written, const std::string&) { done = written; });
+    // The file is whole by the time its step runs, and the step runs on
+    // this thread at a pump; a write that cannot happen still reports.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "lk_target_save";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "saved.png").string();
+    const std::string unwritable = (folder / "missing" / "saved.png").string();
+    std::vector<std::string> steps;
+    image::Image seen;
+    target->saveToFile(path, true, [&](bool written, const std::string& at) {
+        steps.push_back(std::string(written ? "written " : "failed ") + at);
+        seen = image::decodeImageFile(at);
+    });
+    target->saveToFile(unwritable, false, [&](bool written, const std::string& at) {
+        steps.push_back(std::string(written ? "written " : "failed ") + at);
+    });
+    // Drawing after the save does not reach the saved file.
+    target->beginWithClear(1, 0, 0, 1);
+    target->end();
     renderer_->flushNow();
-    ASSERT_TRUE(done);
-    auto saved = image::decodeImageFile(path);
-    ASSERT_EQ(saved.width(), 64);
+    ASSERT_TRUE(renderer_->waitForPendingSaves());
+    EXPECT_EQ(steps, (std::vector<std::string>{"written " + path, "failed " + unwritable}));
+    EXPECT_EQ(renderer_->pendingSaves(), 0u);
+    ASSERT_EQ(seen.width(), 64);
     pixels.unpremultiply();
-    EXPECT_EQ(saved.bytes(), pixels.bytes());
-    std::filesystem::remove(path);
+    EXPECT_EQ(seen.bytes(), pixels.bytes());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename(), "saved.png");
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(NodesTest, EndingTheDeviceRightAfterSavesStillWritesEveryFileWhole) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "lk_target_end";
+    std::filesystem::create_directories(folder);
+    int steps = 0;
+    {
+        auto target = RenderTexture::create(256, 256);
+        ASSERT_TRUE(target);
+        target->beginWithClear(0, 0, 1, 1);
+        target->end();
+        for (int i = 0; i < 4; ++i)
+            target->saveToFile((folder / (std::to_string(i) + ".png")).string(), false,
+                               [&](bool, const std::string&) { ++steps; });
+        renderer_->flushNow();
+    }
+    renderer_.reset();  // the writer finishes its queue; the steps are dropped
+    EXPECT_LE(steps, 4);
+    for (int i = 0; i < 4; ++i) {
+        auto saved = image::decodeImageFile((folder / (std::to_string(i) + ".png")).string());
+        ASSERT_EQ(saved.width(), 256) << i;
+        EXPECT_EQ(saved.pixelAt(255, 255), Color4B(0, 0, 255, 255)) << i;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(NodesTest, TargetVisitingItsOwnTreeSkipsItsOwnPicture) {

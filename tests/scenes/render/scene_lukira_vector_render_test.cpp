@@ -70,10 +70,33 @@ TEST_F(CanvasRenderTest, RubbingPastAPartsEdgeLeavesEverythingOutsideThePartUnch
     EXPECT_EQ(at(screen, 640, 525), kWhite);
     EXPECT_EQ(at(screen, 540, 445), kWhite);  // inside the part, away from the stroke
     // Lifting and touching another part starts a stroke there (part 8 at (533, 54)).
+    // Part 7's strokes are cleared: its canvas alone holds the paint, and
+    // still nothing of it shows outside the part.
     rub({520, 54}, {545, 54});
     screen = drawFrame();
     EXPECT_EQ(at(screen, 533, 54), kDarkBrown);
     EXPECT_EQ(at(screen, 540, 525), kDarkBrown);
+    EXPECT_EQ(at(screen, 583, 525), kDarkBrown);
+    EXPECT_EQ(at(screen, 588, 525), kWhite);
+    EXPECT_EQ(at(screen, 640, 525), kWhite);
+}
+
+TEST_F(CanvasRenderTest, PaintInAPartsBoxButOutsideItsShapeNeverShows) {
+    open();
+    drawFrame();
+    // Part 1: 100 x 100 around (540, 224), x 490..590; its columns 0-19
+    // (x 490..509) are fully transparent, 20-29 nearly. At y 190 no other
+    // part lies there. Rub from inside leftwards past its box.
+    rub({560, 190}, {470, 190});
+    for (int i = 0; i < 90; ++i) drawFrame();  // the stars of the touch's end are gone
+    const int xs[] = {480, 500, 514, 540};
+    const Color4B whileStrokesShow[] = {kWhite, kWhite, kDarkBrown, kDarkBrown};
+    lk::image::Image screen = drawFrame();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(at(screen, xs[i], 190), whileStrokesShow[i]) << xs[i];
+    // A touch on part 8 clears part 1's strokes: its canvas alone shows the paint.
+    rub({520, 54}, {545, 54});
+    screen = drawFrame();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(at(screen, xs[i], 190), whileStrokesShow[i]) << xs[i];
 }
 
 TEST_F(CanvasRenderTest, PatternTilesShowOnlyWhereRubbed) {
