@@ -22,6 +22,7 @@
 #include "host/tavi_analytics.h"
 #include "scenes/custom_var.h"
 #include "scenes/picture_catalogue.h"
+#include "scenes/scene_pictures.h"
 #include "scenes/screen_protocol.h"
 #include "services/global_var.h"
 #include "services/tavi_audio.h"
@@ -105,23 +106,16 @@ private:
     lk::scene::Node* preclipped_ = nullptr;
 };
 
-// A sheet picture of this screen; an empty sprite when it is missing, so
-// the screen still builds (the resource factory has logged).
-RefPtr<Sprite> sheetSprite(const std::string& name) {
-    RefPtr<Sprite> sprite = TaviRes::createSprite(name, false);
-    return sprite ? sprite : Sprite::create();
-}
-
-// A picture made directly from its file; empty when the file is missing.
+// A picture made directly from its file, its decoded pixels kept when
+// asked (the hit test reads them); empty when the file is missing.
 RefPtr<Sprite> fileSprite(const std::string& path, bool keepImage = false) {
     RefPtr<lk::nodes::Texture> texture = lk::nodes::TextureCache::shared().addImage(path, keepImage);
-    RefPtr<Sprite> sprite = texture ? Sprite::createWithTexture(texture) : nullptr;
-    return sprite ? sprite : Sprite::create();
+    return pictures::orEmpty(texture ? Sprite::createWithTexture(texture) : nullptr);
 }
 
 RefPtr<lk::nodes::MenuItemImage> imageItem(const std::string& normal, const std::string& selected) {
-    RefPtr<Sprite> normalSprite = sheetSprite(normal);
-    RefPtr<Sprite> selectedSprite = sheetSprite(selected);
+    RefPtr<Sprite> normalSprite = pictures::sheet(normal);
+    RefPtr<Sprite> selectedSprite = pictures::sheet(selected);
     return lk::nodes::MenuItemImage::create(normalSprite.get(), selectedSprite.get());
 }
 
@@ -159,7 +153,7 @@ bool SceneLukiraVector::init() {
 
     for (float y : {192.0f, 576.0f}) {
         for (int i = 0; i < 10; ++i) {
-            RefPtr<Sprite> tile = sheetSprite("SceneLukira/white.png");
+            RefPtr<Sprite> tile = pictures::sheet("SceneLukira/white.png");
             tile->setPosition(-99.5f + 137.0f * static_cast<float>(i), y);
             addChild(tile.get(), 0);
             whiteTiles.push_back(tile.get());
@@ -197,24 +191,24 @@ void SceneLukiraVector::createTools() {
         unplaced.push_back(sprite);
         return sprite.get();
     };
-    crayonBoxBack = keep(sheetSprite("SceneLukira/KardusCrayonBelakang.png"));
+    crayonBoxBack = keep(pictures::sheet("SceneLukira/KardusCrayonBelakang.png"));
     crayonBoxBack->setPosition(946, 326);
     for (int k = 0; k < kCrayonCount; ++k) {
         colourCrayonImages.push_back(kColourCrayonImages[k]);
         char name[48];
         std::snprintf(name, sizeof name, "SceneLukira/CrayonPola%02d.png", k + 1);
         patternCrayonImages.push_back(name);
-        Sprite* crayon = keep(sheetSprite(colourCrayonImages[k]));
+        Sprite* crayon = keep(pictures::sheet(colourCrayonImages[k]));
         crayon->setPosition(1010, 61.0f + 48.0f * static_cast<float>(k));
         crayons.push_back(crayon);
     }
-    crayonBoxFront = keep(sheetSprite("SceneLukira/KardusCrayonDepan.png"));
+    crayonBoxFront = keep(pictures::sheet("SceneLukira/KardusCrayonDepan.png"));
     crayonBoxFront->setPosition(981, 326);
-    crayonCap = keep(sheetSprite("SceneLukira/CrayonTutup.png"));
+    crayonCap = keep(pictures::sheet("SceneLukira/CrayonTutup.png"));
     crayonCap->setPosition(1030, 563);
-    eraser = keep(sheetSprite("SceneLukira/Penghapus.png"));
+    eraser = keep(pictures::sheet("SceneLukira/Penghapus.png"));
     eraser->setPosition(1016, 89);
-    eraserCap = keep(sheetSprite("SceneLukira/PenghapusTutup.png"));
+    eraserCap = keep(pictures::sheet("SceneLukira/PenghapusTutup.png"));
     eraserCap->setPosition(1031, 89);
     colours.assign(std::begin(kToolColours), std::end(kToolColours));
 }

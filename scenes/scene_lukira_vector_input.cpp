@@ -17,6 +17,7 @@
 #include "engine/nodes/sprite.h"
 #include "engine/render/render_device.h"
 #include "scenes/scene_lukira_vector.h"
+#include "scenes/scene_pictures.h"
 #include "services/global_var.h"
 #include "services/tavi_res.h"
 
@@ -36,8 +37,7 @@ constexpr int kBurstActionTag = 2;
 lk::RefPtr<lk::nodes::Sprite> patternTile(int tool) {
     char name[40];
     std::snprintf(name, sizeof name, "SceneLukira/Pola%d.png", tool + 1);
-    lk::RefPtr<lk::nodes::Sprite> tile = TaviRes::createSprite(name, false);
-    return tile ? tile : lk::nodes::Sprite::create();
+    return pictures::sheet(name);
 }
 
 uint32_t verticesDrawnLastFrame() { return lk::director::Director::instance().getVerticesDrawnLastFrame(); }

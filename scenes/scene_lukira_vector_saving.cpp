@@ -27,7 +27,7 @@
 #include "scenes/custom_var.h"
 #include "scenes/picture_catalogue.h"
 #include "scenes/scene_lukira_vector.h"
-#include "scenes/scene_routes_canvas.h"
+#include "scenes/scene_pilih_gambar.h"
 #include "scenes/screen_protocol.h"
 #include "services/global_var.h"
 #include "services/tavi_audio.h"
@@ -199,7 +199,7 @@ void SceneLukiraVector::afterClosing() {
     lk::nodes::TextureCache::shared().removeAllTextures();
     TaviRes::unloadTexturePack("SceneLukira");
     TaviAudio::playMainTheme();
-    screen::replaceWith(makeChooserScene(), 0);
+    screen::replaceWith(ScenePilihGambar::scene(), 0);
 }
 
 // --- photo ---------------------------------------------------------------
