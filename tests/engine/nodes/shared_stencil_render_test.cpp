@@ -100,3 +100,29 @@ TEST_F(SharedStencilTest, SpriteDrawsAsChildAndClipsItsClipWhereverItIsPlaced) {
         }
     }
 }
+
+TEST_F(SharedStencilTest, PartsSideBySideEachShowTheirOwnClipOnly) {
+    // Two parts as on the canvas, the second overlapping the first's right
+    // half; each part's clip holds content filling the screen.
+    auto screen = scene::Node::create();
+    const Color4B fills[] = {kGreen, kBlue};
+    const Vec2 places[] = {Vec2(16, 24), Vec2(20, 24)};  // opaque x 8..16 and 12..20
+    RefPtr<Sprite> parts[2];
+    for (int i = 0; i < 2; ++i) {
+        parts[i] = Sprite::createWithTexture(halfOpaque());
+        parts[i]->setPosition(places[i]);
+        screen->addChild(parts[i].get());
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto clip = ClippingNode::create(parts[i].get());
+        clip->setAlphaThreshold(0);
+        clip->addChild(LayerColor::create(fills[i], 64, 64).get());
+        screen->addChild(clip.get());
+    }
+    auto image = drawNode(screen.get());
+    EXPECT_EQ(at(image, 9, 24), kGreen);   // first part only
+    EXPECT_EQ(at(image, 14, 24), kBlue);   // both: the later clip is on top
+    EXPECT_EQ(at(image, 18, 24), kBlue);   // second part only
+    EXPECT_EQ(at(image, 22, 24), kBlack);  // neither part's opaque half
+    EXPECT_EQ(at(image, 14, 34), kBlack);  // above both
+}
