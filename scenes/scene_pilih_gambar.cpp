@@ -1,6 +1,7 @@
 #include "scenes/scene_pilih_gambar.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
@@ -46,6 +47,13 @@ lk::RefPtr<lk::nodes::MenuItemImage> imageButton(const char* normal, const char*
     return lk::nodes::MenuItemImage::create(normalImage.get(), pressedImage.get(), nullptr, std::move(callback));
 }
 
+// The page image of sheet `name`, as TaviRes::loadTexturePack reads it.
+std::string sheetImage(const char* name) {
+    std::string folder;
+    if (TaviRes::USING_DOUBLE_RESOURCES) folder = GlobalVar::jniGetDeviceCapabilityCode() == 1 ? "sd_res/" : "hd_res/";
+    return TaviRes::respath + folder + "tpack/" + name + ".png";
+}
+
 }  // namespace
 
 lk::RefPtr<lk::scene::Scene> ScenePilihGambar::scene() { return screen::makeScene<ScenePilihGambar>(); }
@@ -55,7 +63,26 @@ std::string ScenePilihGambar::workFilePath(int id) {
                                             numbered("Art%dOBJWork.png", id));
 }
 
+void ScenePilihGambar::prefetchWorks(int shownPage) {
+    std::vector<std::string> works;
+    for (int k = 0; k < kSlots; ++k) {
+        std::string work = workFilePath((shownPage - 1) * kSlots + k);
+        if (lk::storage::FileUtils::instance().exists(work)) works.push_back(work);
+    }
+    lk::nodes::TextureCache::shared().prefetch(works);
+}
+
 bool ScenePilihGambar::init() {
+    // Every picture the set-up and the first page read is decoded at once on
+    // worker threads (the screen is built in one frame); the steps below
+    // then only wait for each and upload it.
+    std::vector<std::string> pictures;
+    if (CustomVar::doTransition == 1) pictures = {sheetImage("SceneMenu"), "gfx/transisi.png", "gfx/eraser.png"};
+    pictures.push_back(sheetImage("ScenePilihGambar"));
+    pictures.push_back("gfx/ScenePilihGambar/BGPilihGambar.jpg");
+    for (int k = 0; k < kSlots; ++k) pictures.push_back(numbered("gfx/Art%d/LineArt.png", k));
+    lk::nodes::TextureCache::shared().prefetch(pictures);
+    prefetchWorks(CustomVar::lastPage);
     if (!Layer::init()) return false;
     if (CustomVar::doTransition == 1) CustomVar::transisiOut(this, false);
     lk::nodes::SpriteFrameCache::shared().removeSpriteFrames();
@@ -189,6 +216,7 @@ void ScenePilihGambar::ButtonPreviousCallback(lk::scene::Node* /*sender*/) {
 }
 
 void ScenePilihGambar::cleanPage() {
+    prefetchWorks(page);
     for (int k = 0; k < kSlots; ++k) {
         frames[k]->runAction(EaseBackIn::create(ScaleTo::create(0.25f, 0)).get());
         thumbnails[k]->runAction(EaseBackIn::create(ScaleTo::create(0.25f, 0)).get());

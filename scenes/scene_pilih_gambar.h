@@ -64,6 +64,8 @@ public:
     lk::nodes::MenuItemImage* buttonBack = nullptr;
 
 private:
+    // Starts decoding the work files of page `shownPage` off the main thread.
+    static void prefetchWorks(int shownPage);
     // Shows the current page's pictures and works growing in; a missing
     // work file hides the old thumbnail when `hideMissing`.
     void showSlots(bool hideMissing);

@@ -17,7 +17,14 @@ RefPtr<Texture> TextureCache::addImage(const std::string& path, bool keepImage) 
     if (found != textures_.end() && found->second->deviceSerial() == render::renderDevice().serial()) {
         if (!keepImage || found->second->image()) return found->second;
     }
-    image::Image decoded = image::decodeImageFile(full);
+    image::Image decoded;
+    auto ahead = prefetched_.find(full);
+    if (ahead != prefetched_.end()) {
+        decoded = ahead->second.get();
+        prefetched_.erase(ahead);
+    } else {
+        decoded = image::decodeImageFile(full);
+    }
     if (decoded.empty()) {
         LK_LOGE("texture", "no texture for %s", path.c_str());
         return nullptr;
@@ -31,19 +38,33 @@ RefPtr<Texture> TextureCache::addImage(const std::string& path, bool keepImage) 
     return texture;
 }
 
+void TextureCache::prefetch(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        std::string full = fullPath(path);
+        auto found = textures_.find(full);
+        if (found != textures_.end() && found->second->deviceSerial() == render::renderDevice().serial()) continue;
+        if (prefetched_.count(full)) continue;
+        prefetched_[full] = std::async(std::launch::async, [full] { return image::decodeImageFile(full); });
+    }
+}
+
 RefPtr<Texture> TextureCache::getTextureForKey(const std::string& path) const {
     auto found = textures_.find(fullPath(path));
     return found == textures_.end() ? nullptr : found->second;
 }
 
 void TextureCache::removeUnusedTextures() {
+    prefetched_.clear();
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second->refCount() == 1) it = textures_.erase(it);
         else ++it;
     }
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+    prefetched_.clear();
+    textures_.clear();
+}
 
 void TextureCache::removeTexture(Texture* texture) {
     for (auto it = textures_.begin(); it != textures_.end(); ++it)

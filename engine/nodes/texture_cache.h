@@ -1,12 +1,17 @@
 // The texture cache: one texture per image path, decoded once. Paths go
 // through the file search (the resolver the host installs) before reading.
-// A missing or undecodable file logs and gives null. Main thread only.
+// A missing or undecodable file logs and gives null. `prefetch` decodes
+// files on worker threads ahead of their `addImage`, which then only waits
+// for the decode and uploads; the cache itself is main thread only.
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "engine/image/image.h"
 #include "engine/nodes/texture.h"
 
 namespace lk::nodes {
@@ -23,6 +28,12 @@ public:
     // The texture of `path`, loading it on first use. With `keepImage` the
     // decoded image stays on the texture for hit tests.
     RefPtr<Texture> addImage(const std::string& path, bool keepImage = false);
+    // Starts decoding each of `paths` not loaded yet on a worker thread of
+    // its own; the next `addImage` of such a path takes the decoded image
+    // (waiting for it) instead of reading the file. Decodes that no
+    // `addImage` took are dropped by removeUnusedTextures/removeAllTextures.
+    void prefetch(const std::vector<std::string>& paths);
+    size_t prefetchedCount() const { return prefetched_.size(); }
     // Already loaded texture or null.
     RefPtr<Texture> getTextureForKey(const std::string& path) const;
     // Drops textures that nothing but the cache holds.
@@ -34,6 +45,7 @@ public:
 private:
     PathResolver resolver_;
     std::map<std::string, RefPtr<Texture>> textures_;
+    std::map<std::string, std::future<image::Image>> prefetched_;
 };
 
 }  // namespace lk::nodes

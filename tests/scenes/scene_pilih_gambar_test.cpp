@@ -167,4 +167,32 @@ TEST_F(ScenePilihGambarTest, WorkThumbnailShowsReadableWorkAndNeverABrokenFile) 
     }
 }
 
+// Works are decoded ahead of a page turn: the page shows the file as it is
+// when the page is shown, also after it was rewritten since its last view.
+TEST_F(ScenePilihGambarTest, APageTurnShowsTheWorkFileAsItIsNow) {
+    auto writeWork = [](int width) {
+        lk::image::Image picture(width, 30);
+        std::fill(picture.bytes().begin(), picture.bytes().end(), 200);
+        return lk::storage::FileUtils::instance().writeBytes(ScenePilihGambar::workFilePath(6),
+                                                             lk::image::encodePng(picture));
+    };
+    ASSERT_TRUE(writeWork(40));
+    ScenePilihGambar* chooser = open();
+    ASSERT_NE(chooser, nullptr);
+    const lk::Vec2 kPrevious(461, 57);
+    for (int width : {40, 24}) {
+        SCOPED_TRACE(width);
+        ASSERT_TRUE(writeWork(width));
+        tapAt(kNext);
+        step(0.7f);
+        ASSERT_EQ(chooser->page, 2);
+        EXPECT_EQ(chooser->thumbnails[0]->getOpacity(), 255);
+        EXPECT_FLOAT_EQ(chooser->thumbnails[0]->getContentSize().width, static_cast<float>(width));
+        tapAt(kPrevious);
+        step(0.7f);
+        ASSERT_EQ(chooser->page, 1);
+    }
+    lk::storage::FileUtils::instance().remove(ScenePilihGambar::workFilePath(6));
+}
+
 }  // namespace
