@@ -48,11 +48,7 @@ lk::RefPtr<lk::nodes::MenuItemImage> imageButton(const char* normal, const char*
 }
 
 // The page image of sheet `name`, as TaviRes::loadTexturePack reads it.
-std::string sheetImage(const char* name) {
-    std::string folder;
-    if (TaviRes::USING_DOUBLE_RESOURCES) folder = GlobalVar::jniGetDeviceCapabilityCode() == 1 ? "sd_res/" : "hd_res/";
-    return TaviRes::respath + folder + "tpack/" + name + ".png";
-}
+std::string sheetImage(const char* name) { return TaviRes::getTexturePackPath(name) + ".png"; }
 
 }  // namespace
 

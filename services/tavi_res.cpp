@@ -74,9 +74,13 @@ void TaviRes::initSprite(lk::nodes::Sprite* sprite, std::string name, bool asFil
     if (filePath(name, asFile, &path)) sprite->initWithFile(path);
 }
 
+std::string TaviRes::getTexturePackPath(const std::string& name) {
+    return respath + deviceFolder() + kSheetFolder + name;
+}
+
 void TaviRes::loadTexturePack(std::string name) {
     if (mode != 1) return;
-    std::string path = respath + deviceFolder() + kSheetFolder + name;
+    std::string path = getTexturePackPath(name);
     if (!lk::storage::FileUtils::instance().exists(path + ".plist")) {
         LK_LOGE("TaviRes", "HILANG %s", path.c_str());
         TaviUserData::SaveBoolData("assetLoaded", false);
@@ -87,7 +91,7 @@ void TaviRes::loadTexturePack(std::string name) {
 
 void TaviRes::unloadTexturePack(std::string name) {
     if (mode != 1) return;
-    std::string path = respath + deviceFolder() + kSheetFolder + name;
+    std::string path = getTexturePackPath(name);
     auto& frames = lk::nodes::SpriteFrameCache::shared();
     if (frames.isSpriteFramesWithFileLoaded(path + ".plist")) frames.removeSpriteFramesFromFile(path + ".plist");
 }

@@ -52,6 +52,8 @@ public:
     static lk::RefPtr<lk::nodes::Sprite> createSprite(std::string name, bool asFile);
     static void initSprite(lk::nodes::Sprite* sprite, std::string name, bool asFile);
 
+    // Root + device folder + "tpack/" + name: a sheet's files without their ending.
+    static std::string getTexturePackPath(const std::string& name);
     static void loadTexturePack(std::string name);
     static void unloadTexturePack(std::string name);
 

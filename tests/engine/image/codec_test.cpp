@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 // clang-format off
@@ -119,7 +120,7 @@ TEST(Image, PremultiplyThenUnpremultiplyKeepsColoursClose) {
 }
 
 TEST(ImageDecoder, AtomicWriteLeavesNoTemporaryAndMissingFileLogs) {
-    auto dir = std::filesystem::temp_directory_path() / "lk_image_test";
+    auto dir = std::filesystem::temp_directory_path() / ("lk_image_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::string path = (dir / "out.png").string();
     ASSERT_TRUE(lk::image::writeFileAtomically(path, lk::image::encodePng(checker(3, 3))));

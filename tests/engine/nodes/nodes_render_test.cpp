@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -130,7 +131,7 @@ TEST_F(NodesTest, BakingTwiceAddsUpAtOnScreenPlacementAndSavesPng) {
 
     // The file is whole by the time its step runs, and the step runs on
     // this thread at a pump; a write that cannot happen still reports.
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "lk_target_save";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("lk_target_save_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "saved.png").string();
     const std::string unwritable = (folder / "missing" / "saved.png").string();
@@ -159,7 +160,7 @@ TEST_F(NodesTest, BakingTwiceAddsUpAtOnScreenPlacementAndSavesPng) {
 }
 
 TEST_F(NodesTest, EndingTheDeviceRightAfterSavesStillWritesEveryFileWhole) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "lk_target_end";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("lk_target_end_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     int steps = 0;
     {
@@ -220,7 +221,7 @@ TEST_F(NodesTest, AdditiveParticlesBrightenWhatIsBelow) {
 }
 
 TEST_F(NodesTest, SheetLoadsOnceGivesFramesOfRightSizeAndPixelsAndUnloads) {
-    auto dir = std::filesystem::temp_directory_path() / "lk_sheet_test";
+    auto dir = std::filesystem::temp_directory_path() / ("lk_sheet_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     image::Image page(8, 4, Color4B(255, 0, 0, 255));
     for (int y = 0; y < 4; ++y)
