@@ -16,33 +16,25 @@
 #include "services/tavi_audio.h"
 #include "services/tavi_res.h"
 #include "services/tavi_user_data.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using lk::sound::SoundEvent;
 
-class PlayEffectAction : public ::testing::Test {
+class PlayEffectAction : public GameFixture {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("lukira-playeffect-" + std::to_string(::getpid()));
-        fs::create_directories(dir / "res/sfx");
-        std::ofstream(dir / "res/sfx/touch.ogg") << "";
-        lk::storage::FileUtils::instance().setSearchPaths({(dir / "res").string()});
-        lk::storage::setKeyValueStore(std::make_unique<lk::storage::MemoryKeyValueStore>());
-        auto owned = std::make_unique<lk::sound::RecordingSoundService>();
-        sound = owned.get();
-        lk::sound::setService(std::move(owned));
-        TaviUserData::_raw = std::string(122, 'k');
-        TaviRes::respath.clear();
+        GameFixture::SetUp();
+        useOwnResources();
+        writeResource("sfx/touch.ogg", "");
         node = lk::scene::Node::create();
         node->onEnter();
     }
     void TearDown() override {
         node->onExit();
-        lk::sound::setService(nullptr);
-        lk::storage::setKeyValueStore(nullptr);
-        fs::remove_all(dir);
+        GameFixture::TearDown();
     }
 
     // Steps frames of 1/60 s; returns the frame (1-based) of the first effect, or 0.
@@ -54,8 +46,6 @@ protected:
         return 0;
     }
 
-    fs::path dir;
-    lk::sound::RecordingSoundService* sound = nullptr;
     lk::RefPtr<lk::scene::Node> node;
 };
 

@@ -11,48 +11,30 @@
 #include "services/tavi_audio.h"
 #include "services/tavi_res.h"
 #include "services/tavi_user_data.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using lk::storage::FileUtils;
 
-class ButtonMelody : public ::testing::Test {
+class ButtonMelody : public GameFixture {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("lukira-melody-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        FileUtils::instance().setSearchPaths({(dir / "res").string()});
-        FileUtils::instance().setWritablePath((dir / "data").string());
-        lk::storage::setKeyValueStore(std::make_unique<lk::storage::MemoryKeyValueStore>());
-        auto owned = std::make_unique<lk::sound::RecordingSoundService>();
-        sound = owned.get();
-        lk::sound::setService(std::move(owned));
-        TaviUserData::_raw = std::string(122, 'k');
-        TaviRes::respath.clear();
+        GameFixture::SetUp();
+        useOwnResources();
         TaviAudio::_arrMelody.clear();
         TaviAudio::_idxArrMelody = 0;
         for (const char* name : {"sfx/touch.ogg", "sfx/melodi/1.ogg", "sfx/melodi/2.ogg", "sfx/melodi/3.ogg"})
             write(name, "");
     }
-    void TearDown() override {
-        lk::sound::setService(nullptr);
-        lk::storage::setKeyValueStore(nullptr);
-        fs::remove_all(dir);
-    }
 
-    void write(const std::string& name, const std::string& text) {
-        fs::path path = dir / "res" / name;
-        fs::create_directories(path.parent_path());
-        std::ofstream(path) << text;
-    }
+    void write(const std::string& name, const std::string& text) { writeResource(name, text); }
     std::vector<std::string> playCalls(int calls) {
         for (int i = 0; i < calls; ++i) TaviAudio::playButtonEffect();
         return sound->playedEffects();
     }
 
-    fs::path dir;
-    lk::sound::RecordingSoundService* sound = nullptr;
 };
 
 TEST_F(ButtonMelody, ThreeNotesPlayedByFiveCallsStartAgainAfterTheLast) {

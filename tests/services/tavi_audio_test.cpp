@@ -19,15 +19,10 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         // Sounds live in a resource folder of the test's own.
-        res = dir / "res";
-        lk::storage::FileUtils::instance().setSearchPaths({res.string()});
+        useOwnResources();
         TaviAudio::setAutoLanguage(true);
     }
-    void addSound(const std::string& path) {
-        std::filesystem::create_directories((res / path).parent_path());
-        lk::storage::FileUtils::instance().writeText((res / path).string(), "ogg");
-    }
-    std::filesystem::path res;
+    void addSound(const std::string& path) { writeResource(path, "ogg"); }
 };
 
 TEST_F(TaviAudioTest, SwitchesDefaultToOnAndTheMainThemeStartsLooped) {

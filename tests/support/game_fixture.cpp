@@ -133,3 +133,14 @@ void GameFixture::backKey() {
     lk::director::Director::instance().handleKey(lk::input::kKeyBack, true);
     lk::director::Director::instance().handleKey(lk::input::kKeyBack, false);
 }
+
+void GameFixture::useOwnResources() {
+    fs::create_directories(dir / "res");
+    lk::storage::FileUtils::instance().setSearchPaths({(dir / "res").string()});
+}
+
+void GameFixture::writeResource(const std::string& path, const std::string& text) {
+    fs::path file = dir / "res" / path;
+    fs::create_directories(file.parent_path());
+    lk::storage::FileUtils::instance().writeText(file.string(), text);
+}

@@ -37,6 +37,10 @@ protected:
     void touchMove(float x, float y, int id = 0);
     void touchUp(float x, float y, int id = 0);
     void backKey();
+    // Replaces the build's resource folder by an empty one of the test's
+    // own (dir/res), and writes a file into it.
+    void useOwnResources();
+    void writeResource(const std::string& path, const std::string& text);
 
     std::filesystem::path dir;
     lk::sound::RecordingSoundService* sound = nullptr;
