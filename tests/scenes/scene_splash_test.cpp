@@ -51,6 +51,16 @@ TEST_F(SceneSplashTest, ReportAddressesFollowTheStoredFlagAndThePackageName) {
     }
 }
 
+TEST_F(SceneSplashTest, AnEmptyContentAddressSendsNoReportAndKeepsTheFirstRunFlag) {
+    const std::string kept = Settings::instance().contentBase();
+    Settings::instance().set("contentBase", "");
+    lk::storage::keyValueStore().remove("f_st");
+    runSplash();
+    EXPECT_TRUE(http->urls().empty());
+    EXPECT_FALSE(lk::storage::keyValueStore().contains("f_st"));
+    Settings::instance().set("contentBase", kept);
+}
+
 TEST_F(SceneSplashTest, WithoutNetworkTheSplashRunsExactlyAsTimedAndTakesNoInput) {
     runSplash();
     step(0.45f);
