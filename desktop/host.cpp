@@ -18,12 +18,10 @@
 #include "engine/image/image_decoder.h"
 #include "engine/image/png_codec.h"
 #include "engine/input/key_code.h"
-#include "engine/net/http_client.h"
+#include "engine/platform/frame.h"
+#include "engine/platform/services.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_queue.h"
-#include "engine/sound/sound_service.h"
-#include "engine/ui/message_box.h"
-#include "engine/ui/web_view_factory.h"
 
 namespace lk::desktop {
 namespace {
@@ -44,8 +42,6 @@ struct Host {
     bool backgrounded = false;
     bool mouseDown = false;
     bool firstFrameDrawn = false;
-    // A script's run: the files a frame saves are finished within it.
-    bool scripted = false;
 
     ~Host() {
         renderer.reset();
@@ -59,12 +55,12 @@ struct Host {
         director::Director::instance().setFrameSize(static_cast<float>(width), static_cast<float>(height));
     }
 
-    void drawFrame() {
-        director::Director& director = director::Director::instance();
-        render::RenderQueue queue;
-        director.drawScene(queue);
-        gl::FrameStats stats = renderer->drawFrame(queue, director.getViewTransform(), width, height);
-        director.setVerticesDrawnLastFrame(stats.vertices);
+    // The window's surface: its drawable size changes with the window.
+    platform::Frame frame{{[this](render::RenderQueue& queue, const AffineTransform& view) {
+        return renderer->drawFrame(queue, view, width, height).vertices;
+    }}};
+
+    void noteFirstFrame() {
         if (!firstFrameDrawn) {
             firstFrameDrawn = true;
             double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
@@ -72,17 +68,14 @@ struct Host {
         }
     }
 
-    // One frame: replies and web views first, then time, drawing, and the
-    // message boxes between frames (a desktop box blocks while it is open).
+    void drawFrame() {
+        frame.draw();
+        noteFirstFrame();
+    }
+
     void step() {
-        net::httpClient().pump();
-        ui::pumpWebViews();
-        director::Director::instance().step(kFrame);
-        drawFrame();
-        // Drawing pumps the saves finished so far; a script waits for the
-        // rest, so its frames come out the same on every machine.
-        if (scripted) render::renderDevice().waitForPendingSaves();
-        ui::messageBox().showPending();
+        frame.run(kFrame);
+        noteFirstFrame();
     }
 
     // Design units (y up) to framebuffer pixels (y down), as windows report.
@@ -155,7 +148,9 @@ int runScript(Host& host, const HostOptions& options) {
         return 2;
     }
     director::Director& director = director::Director::instance();
-    host.scripted = true;
+    // The files a frame saves are finished within it, so a script's frames
+    // come out the same on every machine.
+    host.frame.setFinishSaves(true);
     host.drawFrame();
     for (const ScriptStep& step : script.steps) {
         std::vector<int> ids{kMouseTouchId};
@@ -288,7 +283,7 @@ bool hasUsableDisplay(bool started) {
 
 }  // namespace
 
-int runHost(const HostOptions& options, const ApplicationFactory& makeApplication) {
+int runHost(const HostOptions& options, platform::Services& services, const ApplicationFactory& makeApplication) {
     if (options.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -310,13 +305,9 @@ int runHost(const HostOptions& options, const ApplicationFactory& makeApplicatio
     if (!app->applicationDidFinishLaunching()) return 1;
     int code = options.headless ? (options.scriptPath.empty() ? 0 : runScript(host, options)) : runWindow(host, *app);
     if (options.headless) logPeakMemory();
-    // Files still being written (a photo taken just before the end) are
-    // finished, and their steps run while the scene is still there.
-    if (!render::renderDevice().waitForPendingSaves(std::chrono::seconds(5)))
-        LK_LOGE(kTag, "files still being written at the end; they are finished without their steps");
-    director::Director::instance().reset();
-    net::httpClient().shutdown(500);
-    sound::service().shutdown();
+    // While the window and its GL context still exist: files still being
+    // written are finished with the scene there, then everything goes.
+    services.shutdown();
     return code;
 }
 

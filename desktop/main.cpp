@@ -14,9 +14,8 @@
 #include "desktop/host.h"
 #include "desktop/sound_log.h"
 #include "engine/base/random.h"
-#include "engine/nodes/texture_cache.h"
+#include "engine/platform/services.h"
 #include "engine/sound/sound_service.h"
-#include "engine/storage/file_utils.h"
 #include "scenes/custom_var.h"
 #include "scenes/scene_menu.h"
 #include "scenes/scene_pilih_gambar.h"
@@ -47,7 +46,6 @@ int fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    lk::desktop::installDesktopBackends();
     lk::desktop::HostOptions options;
     std::string error;
     if (!lk::desktop::parseHostOptions(argc, argv, options, error)) {
@@ -64,9 +62,13 @@ int main(int argc, char** argv) {
     }
     if (!lk::desktop::createOutputFolders(options, error)) return fail(error);
     if (options.seed) lk::setRandomSeed(*options.seed);
+    lk::platform::ServicesDesc desc;
+    lk::desktop::addDesktopBackends(desc);
     if (options.demo) {
+        lk::platform::Services services(desc);
         auto demo = std::make_unique<lk::desktop::DemoApplication>();
-        return lk::desktop::runHost(options, [&demo](const lk::desktop::HostOptions&) { return demo.get(); });
+        return lk::desktop::runHost(options, services,
+                                    [&demo](const lk::desktop::HostOptions&) { return demo.get(); });
     }
 
     lk::desktop::DesktopPaths paths = lk::desktop::resolveDesktopPaths(options, LUKIRA_BUILT_RESOURCES);
@@ -74,11 +76,17 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(paths.resources, missing)) {
         return fail("the resource folder " + paths.resources + " does not exist (build target resources, or --resources DIR)");
     }
-    auto& files = lk::storage::FileUtils::instance();
-    files.setSearchPaths({paths.resources});
-    if (!files.setWritablePath(paths.writable)) return fail("cannot use " + paths.writable + " as the data folder");
-    lk::nodes::TextureCache::shared().setPathResolver(
-        [](const std::string& path) { return lk::storage::FileUtils::instance().fullPathFor(path); });
+    desc.searchPaths = {paths.resources};
+    desc.writablePath = paths.writable;
+    if (!options.soundLog.empty()) {
+        // The log wraps the desktop's sound and is handed over once.
+        auto log = std::make_shared<std::unique_ptr<lk::sound::SoundService>>(
+            lk::desktop::createSoundLog(options.soundLog, desc.sound));
+        if (!*log) return fail("cannot write the sound log " + options.soundLog);
+        desc.sound = [log] { return std::move(*log); };
+    }
+    lk::platform::Services services(desc);
+    if (!services.ok()) return fail(services.error());
 
     Settings& settings = Settings::instance();
     if (!settings.load(&error)) return fail(error);
@@ -86,13 +94,8 @@ int main(int argc, char** argv) {
     if (!options.moreAppsUrl.empty()) settings.set("moreAppsUrl", options.moreAppsUrl);
     if (!settings.displayTitle().empty()) options.windowTitle = settings.displayTitle();
 
-    if (!options.soundLog.empty()) {
-        auto log = lk::desktop::createSoundLog(options.soundLog);
-        if (!log) return fail("cannot write the sound log " + options.soundLog);
-        lk::sound::setService(std::move(log));
-    }
     lk::desktop::registerDesktopHostMethods(paths, options.headless);
-    int code = lk::desktop::runHost(options, [](const lk::desktop::HostOptions& chosen) {
+    int code = lk::desktop::runHost(options, services, [](const lk::desktop::HostOptions& chosen) {
         GameApplication* game = lukira_create_application(nullptr);
         game->setFirstScene(firstScene(chosen));
         return static_cast<lk::director::Application*>(game);

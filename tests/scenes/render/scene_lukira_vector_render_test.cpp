@@ -5,7 +5,6 @@
 #include "engine/gl/headless_context.h"
 #include "engine/gl/renderer.h"
 #include "engine/nodes/texture_cache.h"
-#include "engine/render/render_queue.h"
 #include "tests/scenes/canvas_fixture.h"
 
 using lk::Color4B;
@@ -29,12 +28,8 @@ protected:
     }
     // One frame as the host draws it; returns the screen, rows from the top.
     lk::image::Image drawFrame() {
-        auto& director = lk::director::Director::instance();
-        director.step(1.0f / 60.0f);
-        lk::render::RenderQueue queue;
-        director.drawScene(queue);
-        lk::gl::FrameStats stats = renderer->drawFrame(queue, director.getViewTransform(), 1024, 768);
-        director.setVerticesDrawnLastFrame(stats.vertices);
+        loop.setSurface(renderer->screen(1024, 768));
+        loop.run(1.0f / 60.0f);
         return renderer->readFramebuffer(0, 0, 1024, 768);
     }
     static Color4B at(const lk::image::Image& screen, int x, int y) { return screen.pixelAt(x, 767 - y); }
