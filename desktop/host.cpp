@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -119,6 +120,7 @@ bool createWindow(Host& host, const HostOptions& options, const director::Contex
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!options.headless) flags |= SDL_WINDOW_RESIZABLE;
+    if (!options.headless && options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     host.window = SDL_CreateWindow(options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
                                    options.windowHeight, flags);
     if (!host.window) {
@@ -286,6 +288,15 @@ int runWindow(Host& host, director::Application& app) {
     return 0;
 }
 
+// A window needs a real video driver: SDL falls back to drivers that show
+// nothing (offscreen, dummy) when no display server answers.
+bool hasUsableDisplay(bool started) {
+    if (!started) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0 &&
+           SDL_GetNumVideoDisplays() > 0;
+}
+
 }  // namespace
 
 int runHost(const HostOptions& options, const ApplicationFactory& makeApplication) {
@@ -294,7 +305,13 @@ int runHost(const HostOptions& options, const ApplicationFactory& makeApplicatio
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!options.headless && !hasUsableDisplay(started)) {
+        if (started) SDL_Quit();
+        std::fprintf(stderr, "lukira: %s\n", kNoDisplayMessage);
+        return 1;
+    }
+    if (!started) {
         std::fprintf(stderr, "lukira: SDL does not start: %s\n", SDL_GetError());
         return 1;
     }

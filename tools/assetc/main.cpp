@@ -172,7 +172,7 @@ void cmdSettings(const Args& a) {
         const char* form;
     };
     const Rule rules[] = {
-        {"contentBase", 0, nullptr, "a secure address"},
+        {"contentBase", 0, nullptr, "a secure address, or empty to send no launch reports"},
         {"apiKey", 32, isLowerHex, "32 lowercase hexadecimal characters"},
         {"storeListingPrefix", 0, nullptr, "an address ending in \"id=\""},
         {"facebookUrl", 0, nullptr, ""},
@@ -191,10 +191,12 @@ void cmdSettings(const Args& a) {
     };
     for (const Rule& r : rules) {
         std::string v = stringField(doc, r.field, a[0]);
-        bool ok = !v.empty() && (r.length == 0 || v.size() == r.length) && (!r.test || all(v, r.test));
+        bool mayBeEmpty = std::string(r.field) == "contentBase";
+        bool ok = (!v.empty() || mayBeEmpty) && (r.length == 0 || v.size() == r.length) && (!r.test || all(v, r.test));
         if (!ok) throw std::runtime_error(a[0] + ": \"" + r.field + "\" must be " + (r.form[0] ? r.form : "set"));
     }
-    if (stringField(doc, "contentBase", a[0]).rfind("https://", 0) != 0)
+    const std::string contentBase = stringField(doc, "contentBase", a[0]);
+    if (!contentBase.empty() && contentBase.rfind("https://", 0) != 0)
         throw std::runtime_error(a[0] + ": \"contentBase\" must be a secure (https) address");
     if (!endsWith(stringField(doc, "storeListingPrefix", a[0]), "id="))
         throw std::runtime_error(a[0] + ": \"storeListingPrefix\" must end in \"id=\"");
