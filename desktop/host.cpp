@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "desktop/script.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
+#include "engine/director/frame_lock.h"
 #include "engine/gl/renderer.h"
 #include "engine/image/image_decoder.h"
 #include "engine/image/png_codec.h"
@@ -73,9 +75,12 @@ struct Host {
         noteFirstFrame();
     }
 
-    void step() {
-        frame.run(kFrame);
-        noteFirstFrame();
+    // With `onlyWhileRunning`, a stopped frame loop (a host stopped it in
+    // the background) makes no frame and the call says so.
+    bool step(bool onlyWhileRunning = false) {
+        platform::FrameStats stats = onlyWhileRunning ? frame.runWhileAnimating(kFrame) : frame.run(kFrame);
+        if (stats.ran) noteFirstFrame();
+        return stats.ran;
     }
 
     // Design units (y up) to framebuffer pixels (y down), as windows report.
@@ -158,10 +163,13 @@ int runScript(Host& host, const HostOptions& options) {
         switch (step.kind) {
             case ScriptStep::Kind::Wait:
                 // A game that ends itself mid-wait stops the wait, so the
-                // time reported below is when it ended.
-                for (int frames = static_cast<int>(step.seconds * 60.0f + 0.5f); frames > 0 && !director.isEndRequested();
-                     --frames)
-                    host.step();
+                // time reported below is when it ended. While a host has
+                // stopped the frame loop (in the background) no frame is
+                // made and the wait waits for the loop to restart.
+                for (int frames = static_cast<int>(step.seconds * 60.0f + 0.5f); frames > 0 && !director.isEndRequested();) {
+                    if (host.step(true)) --frames;
+                    else SDL_Delay(2);
+                }
                 break;
             case ScriptStep::Kind::Tap:
                 director.handleTouchesBegan(ids, at);

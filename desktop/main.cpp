@@ -2,6 +2,7 @@
 // file service at the resource folder and the writable directory, loads the
 // maker's settings, registers the desktop's host methods and runs the game
 // (or, with --demo, the engine demo) in the host.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -13,9 +14,11 @@
 #include "desktop/desktop_paths.h"
 #include "desktop/host.h"
 #include "desktop/sound_log.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/platform/services.h"
 #include "engine/sound/sound_service.h"
+#include "engine/storage/file_utils.h"
 #include "scenes/custom_var.h"
 #include "scenes/scene_menu.h"
 #include "scenes/scene_pilih_gambar.h"
@@ -86,7 +89,16 @@ int main(int argc, char** argv) {
         desc.sound = [log] { return std::move(*log); };
     }
     lk::platform::Services services(desc);
-    if (!services.ok()) return fail(services.error());
+    // A data folder that cannot be written does not stop the game: it plays,
+    // keeps nothing, and says so (once in the log here, once on screen).
+    if (!services.ok() || !lk::desktop::canWriteFolder(paths.writable)) {
+        LK_LOGE("host", "the data folder %s cannot be written: work and photos are not kept in this run",
+                paths.writable.c_str());
+    }
+    // Temporaries a kill left behind, older than any write in progress.
+    using namespace std::chrono_literals;
+    lk::storage::FileUtils::removeStaleTemporaries(paths.writable, true, 60s);
+    lk::storage::FileUtils::removeStaleTemporaries(paths.gallery, false, 60s);
 
     Settings& settings = Settings::instance();
     if (!settings.load(&error)) return fail(error);

@@ -1,8 +1,10 @@
 #include "engine/platform/frame.h"
 
 #include <chrono>
+#include <mutex>
 
 #include "engine/director/director.h"
+#include "engine/director/frame_lock.h"
 #include "engine/net/http_client.h"
 #include "engine/render/render_device.h"
 #include "engine/ui/message_box.h"
@@ -30,6 +32,21 @@ uint32_t Frame::drawScene() {
 }
 
 FrameStats Frame::run(float dt) {
+    std::lock_guard<std::recursive_mutex> lock(director::frameLock());
+    return runLocked(dt);
+}
+
+FrameStats Frame::runWhileAnimating(float dt) {
+    std::lock_guard<std::recursive_mutex> lock(director::frameLock());
+    if (!director::Director::instance().isAnimating()) {
+        FrameStats stats;
+        stats.ran = false;
+        return stats;
+    }
+    return runLocked(dt);
+}
+
+FrameStats Frame::runLocked(float dt) {
     FrameStats stats;
     const Clock::time_point start = Clock::now();
     if (desc_.pumpServices) {
@@ -46,6 +63,7 @@ FrameStats Frame::run(float dt) {
 }
 
 FrameStats Frame::draw() {
+    std::lock_guard<std::recursive_mutex> lock(director::frameLock());
     FrameStats stats;
     const Clock::time_point start = Clock::now();
     stats.vertices = drawScene();

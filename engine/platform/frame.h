@@ -9,8 +9,11 @@
 //   5. message boxes queued during the frame are shown (a desktop box blocks,
 //      so it waits until the frame is done).
 // A frame without a surface skips drawing (logic tests on the null device);
-// one without pumps leaves replies and boxes to the caller. The timings are
-// for benches and logs; no game logic reads them. Main thread only.
+// one without pumps leaves replies and boxes to the caller. A frame holds
+// the frame lock (engine/director/frame_lock.h) from its first step to its
+// last, so a callback from another thread acts between two frames. The
+// timings are for benches and logs; no game logic reads them. The frame
+// loop's thread only.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +29,7 @@ struct FrameDesc {
 };
 
 struct FrameStats {
+    bool ran = true;        // false: the director's loop was stopped
     uint32_t vertices = 0;  // drawn by the scene queue
     double stepMs = 0;      // wall time of step 2
     double frameMs = 0;     // wall time of the whole frame
@@ -37,6 +41,9 @@ public:
 
     // One frame that advances game time by `dt` seconds.
     FrameStats run(float dt);
+    // As run(), but only while the director's frame loop runs (a host stops
+    // it in the background); otherwise nothing happens and `ran` is false.
+    FrameStats runWhileAnimating(float dt);
     // Step 3 alone: the scene as it is now (the first frame, a screenshot).
     FrameStats draw();
 
@@ -45,6 +52,7 @@ public:
 
 private:
     uint32_t drawScene();
+    FrameStats runLocked(float dt);
 
     FrameDesc desc_;
 };

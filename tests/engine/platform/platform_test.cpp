@@ -75,6 +75,14 @@ TEST(Frame, RunsRepliesThenTimeThenDrawingThenMessageBoxes) {
     happened.clear();
     platform::Frame({nullptr, false}).run(1 / 60.0f);
     EXPECT_EQ(happened, (std::vector<std::string>{"step"}));
+
+    happened.clear();
+    director::Director::instance().stopAnimation();
+    EXPECT_FALSE(frame.runWhileAnimating(1 / 60.0f).ran);
+    director::Director::instance().startAnimation();
+    EXPECT_TRUE(happened.empty()) << "a stopped loop makes no frame";
+    EXPECT_TRUE(frame.runWhileAnimating(1 / 60.0f).ran);
+    director::Director::instance().reset();
 }
 
 TEST(Services, TearDownGoesInReverseWithTheStoreLastAndOnlyOnce) {
