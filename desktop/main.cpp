@@ -8,6 +8,7 @@
 
 #include "app/game_application.h"
 #include "desktop/demo_application.h"
+#include "desktop/desktop_backends.h"
 #include "desktop/desktop_host_methods.h"
 #include "desktop/desktop_paths.h"
 #include "desktop/host.h"
@@ -46,6 +47,7 @@ int fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    lk::desktop::installDesktopBackends();
     lk::desktop::HostOptions options;
     std::string error;
     if (!lk::desktop::parseHostOptions(argc, argv, options, error)) {
