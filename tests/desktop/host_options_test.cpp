@@ -43,8 +43,8 @@ TEST(HostOptions, DefaultsWithoutArguments) {
     std::string error;
     ASSERT_TRUE(parse({}, o, error));
     EXPECT_FALSE(o.headless);
-    EXPECT_EQ(o.windowWidth, 1024);
-    EXPECT_EQ(o.windowHeight, 768);
+    EXPECT_EQ(o.windowWidth, 0) << "the host fits the window to the display";
+    EXPECT_EQ(o.windowHeight, 0);
     EXPECT_EQ(o.start, "splash");
     EXPECT_FALSE(o.seed.has_value());
 }
