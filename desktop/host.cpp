@@ -7,7 +7,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -15,6 +17,7 @@
 #include "desktop/window_geometry.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
+#include "engine/director/frame_lock.h"
 #include "engine/gl/renderer.h"
 #include "engine/image/image_decoder.h"
 #include "engine/image/png_codec.h"
@@ -145,6 +148,7 @@ struct Host {
     }
 
     void drawFrame() {
+        std::lock_guard<std::recursive_mutex> frame(director::frameLock());
         director::Director& director = director::Director::instance();
         render::RenderQueue queue;
         director.drawScene(queue);
@@ -158,9 +162,15 @@ struct Host {
         }
     }
 
-    // One frame: replies and web views first, then time, drawing, and the
-    // message boxes between frames (a desktop box blocks while it is open).
-    void step() {
+    // One frame under the frame lock: replies and web views first, then
+    // time, drawing, and the message boxes between frames (a desktop box
+    // blocks while it is open). With `onlyWhileRunning`, a stopped frame
+    // loop makes no frame and the call says so. A minimised window makes
+    // none either.
+    bool step(bool onlyWhileRunning = false) {
+        std::lock_guard<std::recursive_mutex> frame(director::frameLock());
+        if (backgrounded) return false;
+        if (onlyWhileRunning && !director::Director::instance().isAnimating()) return false;
         updateSize();
         net::httpClient().pump();
         ui::pumpWebViews();
@@ -170,6 +180,7 @@ struct Host {
         // rest, so its frames come out the same on every machine.
         if (scripted) render::renderDevice().waitForPendingSaves();
         ui::messageBox().showPending();
+        return true;
     }
 
     // Design units (y up) to framebuffer pixels (y down), as windows report.
@@ -199,6 +210,7 @@ bool createWindow(Host& host, const HostOptions& options, const director::Contex
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!options.headless) flags |= SDL_WINDOW_RESIZABLE;
+    if (!options.headless && options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     host.windowFlags = flags;
     host.title = options.windowTitle;
     host.headless = options.headless;
@@ -257,11 +269,16 @@ int runScript(Host& host, const HostOptions& options, director::Application& app
         switch (step.kind) {
             case ScriptStep::Kind::Wait:
                 // A game that ends itself mid-wait stops the wait, so the
-                // time reported below is when it ended.
-                // In the background no frame is stepped or drawn.
+                // time reported below is when it ended. While a host has
+                // stopped the frame loop (in the background) no frame is
+                // made and the wait waits for the loop to restart; while the
+                // script has minimised the window, the wait passes without
+                // frames.
                 for (int frames = static_cast<int>(step.seconds * 60.0f + 0.5f);
-                     frames > 0 && !director.isEndRequested() && !host.backgrounded; --frames)
-                    host.step();
+                     frames > 0 && !director.isEndRequested() && !host.backgrounded;) {
+                    if (host.step(true)) --frames;
+                    else SDL_Delay(2);
+                }
                 break;
             case ScriptStep::Kind::Tap:
                 host.touchBegan(kMouseTouchId, at);
@@ -390,6 +407,15 @@ int runWindow(Host& host, director::Application& app) {
     return 0;
 }
 
+// A window needs a real video driver: SDL falls back to drivers that show
+// nothing (offscreen, dummy) when no display server answers.
+bool hasUsableDisplay(bool started) {
+    if (!started) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0 &&
+           SDL_GetNumVideoDisplays() > 0;
+}
+
 }  // namespace
 
 int runHost(const HostOptions& options, const ApplicationFactory& makeApplication) {
@@ -398,7 +424,13 @@ int runHost(const HostOptions& options, const ApplicationFactory& makeApplicatio
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!options.headless && !hasUsableDisplay(started)) {
+        if (started) SDL_Quit();
+        std::fprintf(stderr, "lukira: %s\n", kNoDisplayMessage);
+        return 1;
+    }
+    if (!started) {
         std::fprintf(stderr, "lukira: SDL does not start: %s\n", SDL_GetError());
         return 1;
     }
