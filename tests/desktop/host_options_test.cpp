@@ -56,9 +56,9 @@ TEST(HostOptions, FlagsAndBothValueFormsAreAccepted) {
         int width, height;
     };
     const Case cases[] = {
-        {{"--help"}, true, false, false, 1024, 768},
-        {{"-h"}, true, false, false, 1024, 768},
-        {{"--version"}, false, true, false, 1024, 768},
+        {{"--help"}, true, false, false, 0, 0},
+        {{"-h"}, true, false, false, 0, 0},
+        {{"--version"}, false, true, false, 0, 0},
         {{"--fullscreen", "--window=800x600"}, false, false, true, 800, 600},
         {{"--window", "640x480", "--fullscreen"}, false, false, true, 640, 480},
     };
