@@ -2,16 +2,19 @@
 // file service at the resource folder and the writable directory, loads the
 // maker's settings, registers the desktop's host methods and runs the game
 // (or, with --demo, the engine demo) in the host.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
 #include "app/game_application.h"
 #include "desktop/demo_application.h"
+#include "desktop/desktop_backends.h"
 #include "desktop/desktop_host_methods.h"
 #include "desktop/desktop_paths.h"
 #include "desktop/host.h"
 #include "desktop/sound_log.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/nodes/texture_cache.h"
 #include "engine/sound/sound_service.h"
@@ -46,12 +49,22 @@ int fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    lk::desktop::installDesktopBackends();
     lk::desktop::HostOptions options;
     std::string error;
     if (!lk::desktop::parseHostOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "lukira: %s\n%s", error.c_str(), lk::desktop::hostUsage());
+        std::fprintf(stderr, "lukira: %s\nTry 'lukira --help' for the options.\n", error.c_str());
         return 2;
     }
+    if (options.help) {
+        std::fputs(lk::desktop::hostUsage(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::puts(lk::desktop::hostVersion());
+        return 0;
+    }
+    if (!lk::desktop::createOutputFolders(options, error)) return fail(error);
     if (options.seed) lk::setRandomSeed(*options.seed);
     if (options.demo) {
         auto demo = std::make_unique<lk::desktop::DemoApplication>();
@@ -65,13 +78,23 @@ int main(int argc, char** argv) {
     }
     auto& files = lk::storage::FileUtils::instance();
     files.setSearchPaths({paths.resources});
-    if (!files.setWritablePath(paths.writable)) return fail("cannot use " + paths.writable + " as the data folder");
+    // A data folder that cannot be written does not stop the game: it plays,
+    // keeps nothing, and says so (once in the log here, once on screen).
+    const bool dataWritable = files.setWritablePath(paths.writable) && lk::desktop::canWriteFolder(paths.writable);
+    if (!dataWritable) {
+        LK_LOGE("host", "the data folder %s cannot be written: work and photos are not kept in this run",
+                paths.writable.c_str());
+    }
+    // Temporaries a kill left behind, older than any write in progress.
+    using namespace std::chrono_literals;
+    lk::storage::FileUtils::removeStaleTemporaries(paths.writable, true, 60s);
+    lk::storage::FileUtils::removeStaleTemporaries(paths.gallery, false, 60s);
     lk::nodes::TextureCache::shared().setPathResolver(
         [](const std::string& path) { return lk::storage::FileUtils::instance().fullPathFor(path); });
 
     Settings& settings = Settings::instance();
     if (!settings.load(&error)) return fail(error);
-    if (!options.contentBase.empty()) settings.set("contentBase", options.contentBase);
+    if (options.contentBase) settings.set("contentBase", *options.contentBase);
     if (!options.moreAppsUrl.empty()) settings.set("moreAppsUrl", options.moreAppsUrl);
     if (!settings.displayTitle().empty()) options.windowTitle = settings.displayTitle();
 

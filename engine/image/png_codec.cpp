@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/base/log.h"
+#include "engine/image/png_writer.h"
 
 namespace lk::image {
 namespace {
@@ -24,13 +25,6 @@ void readFromMemory(png_structp png, png_bytep out, png_size_t length) {
     std::memcpy(out, reader->data + reader->offset, length);
     reader->offset += length;
 }
-
-void writeToVector(png_structp png, png_bytep in, png_size_t length) {
-    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
-    out->insert(out->end(), in, in + length);
-}
-
-void flushNothing(png_structp) {}
 
 void reportError(png_structp png, png_const_charp message) {
     LK_LOGE(kTag, "png: %s", message);
@@ -94,31 +88,6 @@ Image decodePng(const uint8_t* data, size_t size) {
     return out;
 }
 
-std::vector<uint8_t> encodePng(const Image& image) {
-    std::vector<uint8_t> out;
-    if (image.empty()) return out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, reportError, reportWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return out;
-    }
-    std::vector<png_bytep> rows(image.height());
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        out.clear();
-        return out;
-    }
-    png_set_write_fn(png, &out, writeToVector, flushNothing);
-    png_set_IHDR(png, info, image.width(), image.height(), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < image.height(); ++y)
-        rows[y] = const_cast<png_bytep>(image.bytes().data() + static_cast<size_t>(y) * image.width() * 4);
-    png_write_image(png, rows.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return out;
-}
+std::vector<uint8_t> encodePng(const Image& image) { return writePng(image, PngSource::Straight); }
 
 }  // namespace lk::image

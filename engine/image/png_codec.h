@@ -1,6 +1,6 @@
-// PNG through libpng: decoding from memory into straight-alpha RGBA, and
-// encoding RGBA (straight alpha) with its alpha channel. Corrupt or
-// truncated input gives an empty image and a log line, never a read past
+// PNG decoding through libpng, from memory into straight-alpha RGBA, and
+// encoding of straight-alpha RGBA through PngWriter (png_writer.h). Corrupt
+// or truncated input gives an empty image and a log line, never a read past
 // the buffer. Any thread.
 #pragma once
 
@@ -14,7 +14,7 @@ namespace lk::image {
 
 bool looksLikePng(const uint8_t* data, size_t size);
 Image decodePng(const uint8_t* data, size_t size);
-// Empty result when the image is empty or libpng fails.
+// Straight-alpha RGBA with its alpha channel; empty when the image is empty.
 std::vector<uint8_t> encodePng(const Image& image);
 
 }  // namespace lk::image
