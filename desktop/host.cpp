@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "desktop/script.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
+#include "engine/director/frame_lock.h"
 #include "engine/gl/renderer.h"
 #include "engine/image/image_decoder.h"
 #include "engine/image/png_codec.h"
@@ -60,6 +62,7 @@ struct Host {
     }
 
     void drawFrame() {
+        std::lock_guard<std::recursive_mutex> frame(director::frameLock());
         director::Director& director = director::Director::instance();
         render::RenderQueue queue;
         director.drawScene(queue);
@@ -72,9 +75,13 @@ struct Host {
         }
     }
 
-    // One frame: replies and web views first, then time, drawing, and the
-    // message boxes between frames (a desktop box blocks while it is open).
-    void step() {
+    // One frame under the frame lock: replies and web views first, then
+    // time, drawing, and the message boxes between frames (a desktop box
+    // blocks while it is open). With `onlyWhileRunning`, a stopped frame
+    // loop makes no frame and the call says so.
+    bool step(bool onlyWhileRunning = false) {
+        std::lock_guard<std::recursive_mutex> frame(director::frameLock());
+        if (onlyWhileRunning && !director::Director::instance().isAnimating()) return false;
         net::httpClient().pump();
         ui::pumpWebViews();
         director::Director::instance().step(kFrame);
@@ -83,6 +90,7 @@ struct Host {
         // rest, so its frames come out the same on every machine.
         if (scripted) render::renderDevice().waitForPendingSaves();
         ui::messageBox().showPending();
+        return true;
     }
 
     // Design units (y up) to framebuffer pixels (y down), as windows report.
@@ -163,10 +171,13 @@ int runScript(Host& host, const HostOptions& options) {
         switch (step.kind) {
             case ScriptStep::Kind::Wait:
                 // A game that ends itself mid-wait stops the wait, so the
-                // time reported below is when it ended.
-                for (int frames = static_cast<int>(step.seconds * 60.0f + 0.5f); frames > 0 && !director.isEndRequested();
-                     --frames)
-                    host.step();
+                // time reported below is when it ended. While a host has
+                // stopped the frame loop (in the background) no frame is
+                // made and the wait waits for the loop to restart.
+                for (int frames = static_cast<int>(step.seconds * 60.0f + 0.5f); frames > 0 && !director.isEndRequested();) {
+                    if (host.step(true)) --frames;
+                    else SDL_Delay(2);
+                }
                 break;
             case ScriptStep::Kind::Tap:
                 director.handleTouchesBegan(ids, at);
