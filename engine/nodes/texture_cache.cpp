@@ -23,7 +23,7 @@ RefPtr<Texture> TextureCache::addImage(const std::string& path, bool keepImage) 
         decoded = ahead->second.get();
         prefetched_.erase(ahead);
     } else {
-        decoded = image::decodeImageFile(full);
+        decoded = image::decodeImageFile(full, budgetFor(full));
     }
     if (decoded.empty()) {
         LK_LOGE("texture", "no texture for %s", path.c_str());
@@ -44,7 +44,9 @@ void TextureCache::prefetch(const std::vector<std::string>& paths) {
         auto found = textures_.find(full);
         if (found != textures_.end() && found->second->deviceSerial() == render::renderDevice().serial()) continue;
         if (prefetched_.count(full)) continue;
-        prefetched_[full] = std::async(std::launch::async, [full] { return image::decodeImageFile(full); });
+        const image::Budget budget = budgetFor(full);
+        prefetched_[full] =
+            std::async(std::launch::async, [full, budget] { return image::decodeImageFile(full, budget); });
     }
 }
 
