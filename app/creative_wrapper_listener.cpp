@@ -1,31 +1,31 @@
 #include "app/creative_wrapper_listener.h"
 
+#include <mutex>
+
 #include "engine/director/director.h"
+#include "engine/director/frame_lock.h"
 #include "scenes/scene_lukira_vector.h"
 #include "services/tavi_audio.h"
 
+namespace {
+using FrameGuard = std::lock_guard<std::recursive_mutex>;
+}
+
 void CreativeWrapperListener::onAppPaused() {
+    FrameGuard frame(lk::director::frameLock());
     lk::director::Director::instance().stopAnimation();
     TaviAudio::pauseAllEffects();
     if (TaviAudio::isBackgroundMusicPlaying()) TaviAudio::pauseBackgroundMusic();
 }
 
 void CreativeWrapperListener::onAppResumed() {
+    FrameGuard frame(lk::director::frameLock());
     lk::director::Director::instance().startAnimation();
     TaviAudio::resumeAllEffects();
     TaviAudio::resumeBackgroundMusic();
 }
 
-void CreativeWrapperListener::onCopyFileToSDSuccess(const std::string& text) { SceneLukiraVector::showGalleryConfirmation(text); }
-
-extern "C" void Java_com_tavimedia_wrapper_CreativeWrapper_onAppPaused(void*, void*) {
-    CreativeWrapperListener::onAppPaused();
-}
-
-extern "C" void Java_com_tavimedia_wrapper_CreativeWrapper_onAppResumed(void*, void*) {
-    CreativeWrapperListener::onAppResumed();
-}
-
-extern "C" void Java_com_tavimedia_wrapper_CreativeWrapper_onCopyFileToSDSuccess(void*, void*, const char* text) {
-    CreativeWrapperListener::onCopyFileToSDSuccess(text ? std::string(text) : std::string());
+void CreativeWrapperListener::onCopyFileToSDSuccess(const std::string& text) {
+    FrameGuard frame(lk::director::frameLock());
+    SceneLukiraVector::showGalleryConfirmation(text);
 }

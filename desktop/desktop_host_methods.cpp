@@ -136,7 +136,7 @@ void registerDesktopHostMethods(const DesktopPaths& paths, bool headless) {
 
     registry.define(wrapper, "copyFileToSD", signature({S, S}, V), [paths](const Arguments& a) -> Value {
         if (copyIntoGallery(paths.gallery, text(a, 0), text(a, 1))) {
-            Java_com_tavimedia_wrapper_CreativeWrapper_onCopyFileToSDSuccess(nullptr, nullptr, kGalleryConfirmation);
+            CreativeWrapperListener::onCopyFileToSDSuccess(kGalleryConfirmation);
         } else {
             LK_LOGE(kTag, "the photo was not copied into the gallery");
         }
@@ -158,10 +158,13 @@ void registerDesktopHostMethods(const DesktopPaths& paths, bool headless) {
         open(Settings::instance().storeListingPrefix() + text(a, 0));
         return {};
     });
-    registry.define(bridge::kLibraryWrapperClass, "shareText", signature({S}, V), [](const Arguments& a) -> Value {
-        if (SDL_SetClipboardText(text(a, 0).c_str()) != 0) LK_LOGW(kTag, "no clipboard: %s", SDL_GetError());
-        return {};
-    });
+    // Both wrappers share through the clipboard.
+    for (const char* sharer : {wrapper, bridge::kLibraryWrapperClass}) {
+        registry.define(sharer, "shareText", signature({S}, V), [](const Arguments& a) -> Value {
+            if (SDL_SetClipboardText(text(a, 0).c_str()) != 0) LK_LOGW(kTag, "no clipboard: %s", SDL_GetError());
+            return {};
+        });
+    }
     registry.define(wrapper, "showToast", signature({S, bridge::kIntCode}, V), [](const Arguments& a) -> Value {
         LK_LOGI(kTag, "toast: %s", text(a, 0).c_str());
         return {};

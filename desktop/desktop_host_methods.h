@@ -1,12 +1,12 @@
 // The host methods a desktop offers, registered in the engine's host-call
-// registry under the class paths, names and signatures of the host table,
-// so the game's bridge finds them as it would on Android:
+// registry under the class paths, names and signatures of the Java host's
+// wrapper classes, so the game's bridge finds them as it would on Android:
 // - copyFileToSD copies a photo into the gallery folder (whole or not at
-//   all), then calls the onCopyFileToSDSuccess entry point with a short
+//   all), then calls CreativeWrapperListener::onCopyFileToSDSuccess with a short
 //   confirmation;
 // - showMail, showRate, showMore, openOtherApp and the open-URL service open
 //   addresses of the settings file in the user's browser or mail program;
-// - shareText puts the text on the clipboard;
+// - shareText (of both wrapper classes) puts the text on the clipboard;
 // - getUUID is a random id kept in the writable directory; getCountry comes
 //   from the locale; getPackageName from the settings file; getSoundDuration
 //   reads the Ogg file's length;

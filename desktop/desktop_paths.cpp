@@ -1,6 +1,10 @@
 #include "desktop/desktop_paths.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -51,6 +55,40 @@ DesktopPaths resolveDesktopPaths(const HostOptions& options, const std::string& 
                          : absolute(options.dataDir);
     paths.gallery = options.galleryDir.empty() ? picturesFolder() + "/Lukira" : absolute(options.galleryDir);
     return paths;
+}
+
+bool createOutputFolders(const HostOptions& options, std::string& error) {
+    struct Folder {
+        const char* option;
+        std::string path;
+    };
+    const Folder folders[] = {
+        {"--shots", options.shotsDir},
+        {"--gallery", options.galleryDir},
+        {"--sound-log", std::filesystem::path(options.soundLog).parent_path().string()},
+    };
+    for (const Folder& folder : folders) {
+        if (folder.path.empty()) continue;
+        std::error_code failure;
+        std::filesystem::create_directories(folder.path, failure);
+        if (!std::filesystem::is_directory(folder.path)) {
+            error = std::string("cannot create the folder ") + folder.path + " (" + folder.option +
+                    "): " + (failure ? failure.message() : "a file of that name is in the way");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool canWriteFolder(const std::string& folder) {
+    // Named like the file service's temporaries, so a probe left by a kill
+    // is cleared with them at the next start.
+    std::string probe = folder + "/.write-probe.tmp-XXXXXX";
+    int fd = ::mkstemp(probe.data());
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
 }
 
 }  // namespace lk::desktop

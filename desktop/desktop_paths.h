@@ -19,4 +19,12 @@ struct DesktopPaths {
 // `builtResources` is the resource folder of the build, the default.
 DesktopPaths resolveDesktopPaths(const HostOptions& options, const std::string& builtResources);
 
+// Creates the folders named on the command line that a run writes into
+// (--shots, --gallery and the folder of --sound-log); false with `error`
+// naming the option when one cannot be made. The data folder is not among
+// them: a game that cannot write it still plays.
+bool createOutputFolders(const HostOptions& options, std::string& error);
+// True when a file can be created in `folder` (a probe is made and removed).
+bool canWriteFolder(const std::string& folder);
+
 }  // namespace lk::desktop

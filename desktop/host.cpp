@@ -7,12 +7,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "desktop/script.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
+#include "engine/director/frame_lock.h"
 #include "engine/gl/renderer.h"
 #include "engine/image/image_decoder.h"
 #include "engine/image/png_codec.h"
@@ -59,6 +62,7 @@ struct Host {
     }
 
     void drawFrame() {
+        std::lock_guard<std::recursive_mutex> frame(director::frameLock());
         director::Director& director = director::Director::instance();
         render::RenderQueue queue;
         director.drawScene(queue);
@@ -71,9 +75,13 @@ struct Host {
         }
     }
 
-    // One frame: replies and web views first, then time, drawing, and the
-    // message boxes between frames (a desktop box blocks while it is open).
-    void step() {
+    // One frame under the frame lock: replies and web views first, then
+    // time, drawing, and the message boxes between frames (a desktop box
+    // blocks while it is open). With `onlyWhileRunning`, a stopped frame
+    // loop makes no frame and the call says so.
+    bool step(bool onlyWhileRunning = false) {
+        std::lock_guard<std::recursive_mutex> frame(director::frameLock());
+        if (onlyWhileRunning && !director::Director::instance().isAnimating()) return false;
         net::httpClient().pump();
         ui::pumpWebViews();
         director::Director::instance().step(kFrame);
@@ -82,6 +90,7 @@ struct Host {
         // rest, so its frames come out the same on every machine.
         if (scripted) render::renderDevice().waitForPendingSaves();
         ui::messageBox().showPending();
+        return true;
     }
 
     // Design units (y up) to framebuffer pixels (y down), as windows report.
@@ -111,6 +120,7 @@ bool createWindow(Host& host, const HostOptions& options, const director::Contex
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!options.headless) flags |= SDL_WINDOW_RESIZABLE;
+    if (!options.headless && options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     host.window = SDL_CreateWindow(options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
                                    options.windowHeight, flags);
     if (!host.window) {
@@ -161,10 +171,13 @@ int runScript(Host& host, const HostOptions& options) {
         switch (step.kind) {
             case ScriptStep::Kind::Wait:
                 // A game that ends itself mid-wait stops the wait, so the
-                // time reported below is when it ended.
-                for (int frames = static_cast<int>(step.seconds * 60.0f + 0.5f); frames > 0 && !director.isEndRequested();
-                     --frames)
-                    host.step();
+                // time reported below is when it ended. While a host has
+                // stopped the frame loop (in the background) no frame is
+                // made and the wait waits for the loop to restart.
+                for (int frames = static_cast<int>(step.seconds * 60.0f + 0.5f); frames > 0 && !director.isEndRequested();) {
+                    if (host.step(true)) --frames;
+                    else SDL_Delay(2);
+                }
                 break;
             case ScriptStep::Kind::Tap:
                 director.handleTouchesBegan(ids, at);
@@ -275,6 +288,15 @@ int runWindow(Host& host, director::Application& app) {
     return 0;
 }
 
+// A window needs a real video driver: SDL falls back to drivers that show
+// nothing (offscreen, dummy) when no display server answers.
+bool hasUsableDisplay(bool started) {
+    if (!started) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0 &&
+           SDL_GetNumVideoDisplays() > 0;
+}
+
 }  // namespace
 
 int runHost(const HostOptions& options, const ApplicationFactory& makeApplication) {
@@ -283,7 +305,13 @@ int runHost(const HostOptions& options, const ApplicationFactory& makeApplicatio
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!options.headless && !hasUsableDisplay(started)) {
+        if (started) SDL_Quit();
+        std::fprintf(stderr, "lukira: %s\n", kNoDisplayMessage);
+        return 1;
+    }
+    if (!started) {
         std::fprintf(stderr, "lukira: SDL does not start: %s\n", SDL_GetError());
         return 1;
     }

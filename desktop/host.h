@@ -20,11 +20,15 @@ namespace lk::desktop {
 // creation entry point owns the game's); it lives until runHost returns.
 using ApplicationFactory = std::function<director::Application*(const HostOptions&)>;
 
+// Printed (after "lukira: ") when a window is asked for and no display answers.
+inline constexpr const char* kNoDisplayMessage = "no display: run with --headless, or set DISPLAY";
+
 // Runs until the window closes, the application ends or the script is done.
 // Every frame it also pumps the HTTP client and the web views and shows
 // queued message boxes. Returns the process exit code (non-zero on a bad
-// script or a failed start; 0 when the application ends itself). A headless
-// run logs when its first frame was drawn and its peak memory at the end.
+// script, a failed start or no display without --headless; 0 when the
+// application ends itself). A headless run logs when its first frame was
+// drawn and its peak memory at the end.
 int runHost(const HostOptions& options, const ApplicationFactory& makeApplication);
 
 }  // namespace lk::desktop

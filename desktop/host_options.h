@@ -1,6 +1,7 @@
-// The command line of the lukira binary, parsed into options that the host
-// uses and the game reads (data and gallery folders, start screen, ...).
-// Any thread.
+// The command line of the lukira binary, parsed with getopt_long into
+// options that the host uses and the game reads (data and gallery folders,
+// start screen, ...). Any thread, but one parse at a time: getopt_long
+// keeps its state in globals.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,10 @@
 namespace lk::desktop {
 
 struct HostOptions {
+    bool help = false;     // --help: print the usage and leave
+    bool version = false;  // --version: print the version and leave
     bool headless = false;
+    bool fullscreen = false;
     std::string scriptPath;
     std::string shotsDir;
     std::string dataDir;       // empty: the XDG data home's lukira/
@@ -21,15 +25,19 @@ struct HostOptions {
     std::optional<uint32_t> seed;
     std::string start = "splash";  // splash, menu, chooser or canvas:N
     int startPicture = -1;         // N of canvas:N
-    std::string contentBase;
+    std::optional<std::string> contentBase;  // given, even empty: replaces the settings file's
     std::string moreAppsUrl;
     std::string soundLog;  // --sound-log FILE: one line per music or effect start
     bool demo = false;                   // the engine demo instead of the game
     std::string windowTitle = "Lukira";  // set by the program, not an option
 };
 
-// False with `error` set on an unknown option, a missing value or a bad value.
+// False with `error` set on an unknown option, a missing value, a bad value
+// or a stray argument; the error names the option.
 bool parseHostOptions(int argc, const char* const* argv, HostOptions& options, std::string& error);
+// One line per option, for --help and after an error.
 const char* hostUsage();
+// "lukira 1.0.0".
+const char* hostVersion();
 
 }  // namespace lk::desktop

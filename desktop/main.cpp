@@ -8,6 +8,7 @@
 
 #include "app/game_application.h"
 #include "desktop/demo_application.h"
+#include "desktop/desktop_backends.h"
 #include "desktop/desktop_host_methods.h"
 #include "desktop/desktop_paths.h"
 #include "desktop/host.h"
@@ -46,12 +47,22 @@ int fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    lk::desktop::installDesktopBackends();
     lk::desktop::HostOptions options;
     std::string error;
     if (!lk::desktop::parseHostOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "lukira: %s\n%s", error.c_str(), lk::desktop::hostUsage());
+        std::fprintf(stderr, "lukira: %s\nTry 'lukira --help' for the options.\n", error.c_str());
         return 2;
     }
+    if (options.help) {
+        std::fputs(lk::desktop::hostUsage(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::puts(lk::desktop::hostVersion());
+        return 0;
+    }
+    if (!lk::desktop::createOutputFolders(options, error)) return fail(error);
     if (options.seed) lk::setRandomSeed(*options.seed);
     if (options.demo) {
         auto demo = std::make_unique<lk::desktop::DemoApplication>();
@@ -71,7 +82,7 @@ int main(int argc, char** argv) {
 
     Settings& settings = Settings::instance();
     if (!settings.load(&error)) return fail(error);
-    if (!options.contentBase.empty()) settings.set("contentBase", options.contentBase);
+    if (options.contentBase) settings.set("contentBase", *options.contentBase);
     if (!options.moreAppsUrl.empty()) settings.set("moreAppsUrl", options.moreAppsUrl);
     if (!settings.displayTitle().empty()) options.windowTitle = settings.displayTitle();
 

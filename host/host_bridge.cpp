@@ -1,12 +1,11 @@
 #include "host/host_bridge.h"
 
-#include "engine/hostcall/static_method_registry.h"
+#include "engine/hostcall/static_method_service.h"
 
 namespace bridge {
 namespace {
 
 using lk::hostcall::Arguments;
-using lk::hostcall::StaticMethodRegistry;
 using lk::hostcall::Value;
 
 // "(" + parameter codes + ")" + return code.
@@ -21,9 +20,7 @@ std::string signature(std::initializer_list<const char*> parameters, const char*
 // Looks the method up and calls it; an empty value when it is missing.
 Value callStatic(const char* classPath, const char* method, const std::string& methodSignature,
                  const Arguments& arguments) {
-    const auto* function = StaticMethodRegistry::instance().find(classPath, method, methodSignature);
-    if (function == nullptr) return {};
-    return (*function)(arguments);
+    return lk::hostcall::staticMethods().call(classPath, method, methodSignature, arguments);
 }
 
 void callVoid(const char* classPath, const char* method, std::initializer_list<const char*> parameters,
@@ -82,7 +79,8 @@ std::string getCountry() { return callString("getCountry", {}, {}); }
 std::string getStringFromURL(const std::string& url) { return callString("getStringFromURL", {kStringCode}, {url}); }
 std::string getPackageName() { return callString("getPackageName", {}, {}); }
 
-void shareText(const std::string& text) { callVoid(kLibraryWrapperClass, "shareText", {kStringCode}, {text}); }
+void shareApp(const std::string& text) { callVoid(kWrapperClass, "shareText", {kStringCode}, {text}); }
+void shareUrl(const std::string& text) { callVoid(kLibraryWrapperClass, "shareText", {kStringCode}, {text}); }
 
 float getSoundDuration(const std::string& path) {
     Value result = callStatic(kWrapperClass, "getSoundDuration", signature({kStringCode}, kFloatCode), {path});

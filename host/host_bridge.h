@@ -4,9 +4,9 @@
 // calls it, and returns the operation's default (false, 0, an empty text)
 // when the host does not have it; the host-call registry logs the miss.
 //
-// The host behind the bridge is whatever registered its methods: the
-// desktop host, a test host, or, on Android, a registry backed by JNI.
-// Main thread only.
+// The host behind the bridge is the installed static-method service: the
+// registry that the desktop host and tests fill, or the JNI service that a
+// native library on a Java VM installs at load time. Main thread only.
 #pragma once
 
 #include <string>
@@ -42,7 +42,10 @@ std::string getUUID();
 std::string getCountry();
 std::string getStringFromURL(const std::string& url);
 std::string getPackageName();
-void shareText(const std::string& text);
+// The device wrapper's shareText: shares the game's store listing.
+void shareApp(const std::string& text);
+// The library wrapper's shareText: shares any text.
+void shareUrl(const std::string& text);
 // Length of a sound file in seconds; 0 when the host cannot tell.
 float getSoundDuration(const std::string& path);
 

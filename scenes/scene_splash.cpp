@@ -42,6 +42,11 @@ std::string SceneSplash::launchReportAddress(const std::string& head) {
 }
 
 void SceneSplash::sendLaunchReports() {
+    // An empty address is how a family or a packager switches the reports off.
+    if (Settings::instance().contentBase().empty()) {
+        LK_LOGI("SceneSplash", "no content-service address in the settings: no launch reports are sent");
+        return;
+    }
     auto& store = lk::storage::keyValueStore();
     if (store.getBool("f_st", true)) {
         // Stored first, so a failed install report is never repeated.

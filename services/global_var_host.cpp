@@ -8,10 +8,6 @@
 #include "services/settings.h"
 #include "services/tavi_audio.h"
 
-namespace {
-constexpr const char* kVersion = "1.0.0";
-}
-
 void GlobalVar::jniShowMail() { bridge::showMail(); }
 void GlobalVar::jniShowRate() { bridge::showRate(); }
 void GlobalVar::jniShowMore() { bridge::showMore(); }
@@ -21,7 +17,7 @@ void GlobalVar::jniCopyScreenshot(const std::string& name) {
     bridge::copyScreenshot(lk::storage::FileUtils::instance().writablePath() + name, name);
 }
 
-void GlobalVar::jniShareUrl(const std::string& text) { bridge::shareText(text); }
+void GlobalVar::jniShareUrl(const std::string& text) { bridge::shareUrl(text); }
 void GlobalVar::jniShowUrl(const std::string& url) { lk::hostcall::openUrl(url); }
 void GlobalVar::jniShowFB() { jniShowUrl(Settings::instance().facebookUrl()); }
 void GlobalVar::jniShowTwitter() { jniShowUrl(Settings::instance().twitterUrl()); }
@@ -44,10 +40,10 @@ std::string GlobalVar::jniGetCountry() { return bridge::getCountry(); }
 std::string GlobalVar::jniGetStringFromURL(const std::string& url) { return bridge::getStringFromURL(url); }
 std::string GlobalVar::jniGetPackageName() { return bridge::getPackageName(); }
 std::string GlobalVar::jniGetName() { return std::string(); }
-std::string GlobalVar::jniGetVersion() { return kVersion; }
+std::string GlobalVar::jniGetVersion() { return LUKIRA_VERSION; }
 
 void GlobalVar::jniShareApp() {
-    bridge::shareText(Settings::instance().storeListingPrefix() + jniGetPackageName());
+    bridge::shareApp(Settings::instance().storeListingPrefix() + jniGetPackageName());
 }
 
 void GlobalVar::jniExitApp() {

@@ -7,7 +7,8 @@
 // method that is not registered is reported to the log (class, method and
 // signature) and the caller falls back to its default.
 //
-// Main thread only.
+// Main thread only. The registry is the default StaticMethodService
+// (static_method_service.h).
 #pragma once
 
 #include <cstdint>

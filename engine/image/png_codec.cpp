@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "engine/image/png_writer.h"
 
 namespace lk::image {
 namespace {
@@ -27,14 +28,7 @@ void readFromMemory(png_structp png, png_bytep out, png_size_t length) {
     reader->offset += length;
 }
 
-void writeToVector(png_structp png, png_bytep in, png_size_t length) {
-    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
-    out->insert(out->end(), in, in + length);
-}
-
-void flushNothing(png_structp) {}
-
-// The error pointer is the caller's error text when decoding, null when encoding.
+// The error pointer is the caller's error text when decoding, null otherwise.
 void reportError(png_structp png, png_const_charp message) {
     if (auto* error = static_cast<std::string*>(png_get_error_ptr(png))) *error = std::string("png: ") + message;
     else LK_LOGE(kTag, "png: %s", message);
@@ -105,31 +99,6 @@ Image decodePng(const uint8_t* data, size_t size, const Budget& budget, std::str
     return out;
 }
 
-std::vector<uint8_t> encodePng(const Image& image) {
-    std::vector<uint8_t> out;
-    if (image.empty()) return out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, reportError, reportWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return out;
-    }
-    std::vector<png_bytep> rows(image.height());
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        out.clear();
-        return out;
-    }
-    png_set_write_fn(png, &out, writeToVector, flushNothing);
-    png_set_IHDR(png, info, image.width(), image.height(), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < image.height(); ++y)
-        rows[y] = const_cast<png_bytep>(image.bytes().data() + static_cast<size_t>(y) * image.width() * 4);
-    png_write_image(png, rows.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return out;
-}
+std::vector<uint8_t> encodePng(const Image& image) { return writePng(image, PngSource::Straight); }
 
 }  // namespace lk::image

@@ -1,8 +1,8 @@
-// PNG through libpng: decoding from memory into straight-alpha RGBA, and
-// encoding RGBA (straight alpha) with its alpha channel. Corrupt, truncated
-// or over-budget input gives an empty image and the reason in `error`,
-// never a read past the buffer; the decoders themselves do not log. Any
-// thread.
+// PNG decoding through libpng, from memory into straight-alpha RGBA, and
+// encoding of straight-alpha RGBA through PngWriter (png_writer.h). Corrupt,
+// truncated or over-budget input gives an empty image and the reason in
+// `error`, never a read past the buffer; the decoder itself does not log.
+// Any thread.
 #pragma once
 
 #include <cstddef>
@@ -17,7 +17,7 @@ namespace lk::image {
 
 bool looksLikePng(const uint8_t* data, size_t size);
 Image decodePng(const uint8_t* data, size_t size, const Budget& budget, std::string& error);
-// Empty result when the image is empty or libpng fails.
+// Straight-alpha RGBA with its alpha channel; empty when the image is empty.
 std::vector<uint8_t> encodePng(const Image& image);
 
 }  // namespace lk::image

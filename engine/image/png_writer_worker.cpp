@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/image/image_decoder.h"
-#include "engine/image/png_codec.h"
+#include "engine/image/png_writer.h"
 
 namespace lk::image {
 
@@ -42,12 +42,8 @@ void PngWriterWorker::run() {
         if (job.pixels.empty()) {
             LK_LOGE("image", "nothing to save to %s", job.path.c_str());
         } else {
-            if (job.withAlpha) {
-                job.pixels.unpremultiply();
-            } else {
-                for (size_t i = 3; i < job.pixels.bytes().size(); i += 4) job.pixels.bytes()[i] = 255;
-            }
-            job.written = writeFileAtomically(job.path, encodePng(job.pixels));
+            job.written = writeFileAtomically(
+                job.path, writePng(job.pixels, job.withAlpha ? PngSource::Premultiplied : PngSource::Opaque));
         }
         job.pixels = Image();
         lock.lock();

@@ -1,10 +1,12 @@
 // The HTTP client: requests are handed over and the caller may forget them;
 // replies come back through the request's callback, on the main thread, when
 // the host calls `pump()` between frames. `httpClient()` is the process-wide
-// client: by default the libcurl one. send/pump/shutdown belong to the main
-// thread.
+// client: by default the one the host's HTTP backend makes (engine/net/curl
+// on the desktop); without a backend every request fails on the next pump.
+// send/pump/shutdown belong to the main thread.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/net/http_request.h"
@@ -25,5 +27,9 @@ public:
 HttpClient& httpClient();
 // Replaces the process-wide client (nullptr: the default one on next use).
 void setHttpClient(std::unique_ptr<HttpClient> client);
+using HttpClientMaker = std::function<std::unique_ptr<HttpClient>()>;
+// The backend the default client comes from (empty: none). Set by the host
+// before the first use; the current client stays until it is replaced.
+void setDefaultHttpClientMaker(HttpClientMaker maker);
 
 }  // namespace lk::net

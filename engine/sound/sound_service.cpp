@@ -1,6 +1,6 @@
 #include "engine/sound/sound_service.h"
 
-#include "engine/sound/mixer_sound_service.h"
+#include "engine/base/log.h"
 #include "engine/sound/recording_sound_service.h"
 
 namespace lk::sound {
@@ -11,10 +11,21 @@ std::unique_ptr<SoundService>& currentService() {
     return service;
 }
 
+SoundServiceMaker& defaultMaker() {
+    static SoundServiceMaker maker;
+    return maker;
+}
+
 }  // namespace
 
+void setDefaultServiceMaker(SoundServiceMaker maker) { defaultMaker() = std::move(maker); }
+
 std::unique_ptr<SoundService> createDefaultService() {
-    if (auto mixer = MixerSoundService::open()) return mixer;
+    if (defaultMaker()) {
+        if (auto made = defaultMaker()()) return made;
+    } else {
+        LK_LOGW("Sound", "no sound backend; sounds are only recorded");
+    }
     return std::make_unique<RecordingSoundService>();
 }
 

@@ -1,13 +1,15 @@
 // The simple sound service: one music channel and numbered sound effects.
 // `service()` is the process-wide service the game calls: by default the
-// SDL_mixer one, or the recording one (with a log line) when no audio device
-// opens. Relative paths are resolved through the file service's search
+// one the host's sound backend makes (engine/sound/mixer on the desktop), or
+// the recording one (with a log line) when there is no backend or its device
+// does not open. Relative paths are resolved through the file service's search
 // paths. A file that is missing or cannot be decoded plays nothing.
 // Effect ids start at 1 and are never reused in a process; `kNoEffect` (-1)
 // means nothing was started. An id stops being valid when its effect is
 // stopped or has finished. Main thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,7 +62,12 @@ public:
 SoundService& service();
 // Replaces the process-wide service; nullptr: the default one on next use.
 void setService(std::unique_ptr<SoundService> service);
-// The SDL_mixer service, or the recording one when the device does not open.
+// Makes the backend's service; nullptr when its device does not open.
+using SoundServiceMaker = std::function<std::unique_ptr<SoundService>()>;
+// The backend the default service comes from (empty: none). Set by the host
+// before the first use; the current service stays until it is replaced.
+void setDefaultServiceMaker(SoundServiceMaker maker);
+// The backend's service, or the recording one when there is none or it fails.
 std::unique_ptr<SoundService> createDefaultService();
 
 }  // namespace lk::sound

@@ -1,9 +1,7 @@
 #include "engine/storage/key_value_store.h"
 
 #include "engine/base/log.h"
-#include "engine/storage/file_utils.h"
 #include "engine/storage/memory_key_value_store.h"
-#include "engine/storage/sqlite_key_value_store.h"
 
 namespace lk::storage {
 namespace {
@@ -13,12 +11,18 @@ std::unique_ptr<KeyValueStore>& currentStore() {
     return store;
 }
 
+KeyValueStoreMaker& defaultMaker() {
+    static KeyValueStoreMaker maker;
+    return maker;
+}
+
 }  // namespace
 
+void setDefaultKeyValueStoreMaker(KeyValueStoreMaker maker) { defaultMaker() = std::move(maker); }
+
 std::unique_ptr<KeyValueStore> createDefaultKeyValueStore() {
-    const std::string folder = FileUtils::instance().writablePath();
-    if (!folder.empty()) {
-        if (auto store = SqliteKeyValueStore::open(FileUtils::joinPath(folder, "settings.sqlite"))) return store;
+    if (defaultMaker()) {
+        if (auto store = defaultMaker()()) return store;
     }
     LK_LOGW("Store", "no settings file can be opened; settings are kept in memory for this run");
     return std::make_unique<MemoryKeyValueStore>();

@@ -1,12 +1,14 @@
 // The persistent key-value store: typed values (text, int, bool, float) under
 // text keys. Each get takes the default returned when the key is absent or
 // holds a value of another type. A set is durable when it returns.
-// `keyValueStore()` is the process-wide store the game uses: by default an
-// SQLite file "settings.sqlite" in the writable directory (opened on first
-// use, so the host sets the writable directory first), or an in-memory store
-// with a log line when no file can be opened. Main thread only.
+// `keyValueStore()` is the process-wide store the game uses: by default the
+// one the host's store backend makes (engine/storage/sqlite: the file
+// "settings.sqlite" in the writable directory, opened on first use, so the
+// host sets the writable directory first), or an in-memory store with a log
+// line when there is no backend or it opens nothing. Main thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,7 +40,13 @@ KeyValueStore& keyValueStore();
 // Replaces the process-wide store; nullptr goes back to the default, opened
 // again on next use.
 void setKeyValueStore(std::unique_ptr<KeyValueStore> store);
-// The default store for the current writable directory.
+// Makes the backend's store for the current writable directory; nullptr
+// when it cannot open one.
+using KeyValueStoreMaker = std::function<std::unique_ptr<KeyValueStore>()>;
+// The backend the default store comes from (empty: none). Set by the host
+// before the first use; the current store stays until it is replaced.
+void setDefaultKeyValueStoreMaker(KeyValueStoreMaker maker);
+// The backend's store, or an in-memory one when there is none or it fails.
 std::unique_ptr<KeyValueStore> createDefaultKeyValueStore();
 
 }  // namespace lk::storage

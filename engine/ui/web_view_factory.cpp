@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/ui/gtk/helper_web_view_factory.h"
 #include "engine/ui/unavailable_web_view.h"
 
 namespace lk::ui {
@@ -19,16 +18,20 @@ std::vector<std::weak_ptr<WebView>>& liveViews() {
     return views;
 }
 
+WebViewFactoryMaker& defaultMaker() {
+    static WebViewFactoryMaker maker;
+    return maker;
+}
+
 }  // namespace
+
+void setDefaultWebViewFactoryMaker(WebViewFactoryMaker maker) { defaultMaker() = std::move(maker); }
 
 WebViewFactory& webViewFactory() {
     auto& factory = currentFactory();
     if (factory) return *factory;
-    if (canShowWebPages()) {
-        factory = std::make_unique<HelperWebViewFactory>(findWebViewHelper());
-    } else {
-        factory = std::make_unique<WebViewFactoryOf<UnavailableWebView>>();
-    }
+    if (defaultMaker()) factory = defaultMaker()();
+    if (!factory) factory = std::make_unique<WebViewFactoryOf<UnavailableWebView>>();
     return *factory;
 }
 

@@ -124,17 +124,17 @@ TEST_F(GameApplicationTest, NoResumeWhenMusicNeverPlayed) {
 TEST_F(GameApplicationTest, HostPauseLeavesTheFlagAndHostResumeAlwaysResumesMusic) {
     GameApplication* app = launch(1024, 768);
     TaviAudio::playMainTheme();
-    Java_com_tavimedia_wrapper_CreativeWrapper_onAppPaused(nullptr, nullptr);
+    CreativeWrapperListener::onAppPaused();
     EXPECT_FALSE(Director::instance().isAnimating());
     EXPECT_TRUE(sound->isMusicPaused());
     EXPECT_FALSE(app->musicWasPlaying);
-    Java_com_tavimedia_wrapper_CreativeWrapper_onAppResumed(nullptr, nullptr);
+    CreativeWrapperListener::onAppResumed();
     EXPECT_TRUE(Director::instance().isAnimating());
     EXPECT_TRUE(TaviAudio::isBackgroundMusicPlaying());
 
     // With nothing paused the resume is asked for all the same.
     TaviAudio::stopBackgroundMusic();
-    Java_com_tavimedia_wrapper_CreativeWrapper_onAppResumed(nullptr, nullptr);
+    CreativeWrapperListener::onAppResumed();
     EXPECT_EQ(count(Kind::ResumeMusic), 2u);
     EXPECT_EQ(count(Kind::ResumeAllEffects), 2u);
 }

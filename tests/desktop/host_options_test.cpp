@@ -49,15 +49,72 @@ TEST(HostOptions, DefaultsWithoutArguments) {
     EXPECT_FALSE(o.seed.has_value());
 }
 
-TEST(HostOptions, RejectsBadValues) {
-    std::vector<std::vector<const char*>> cases = {
-        {"--window", "1024"}, {"--window", "0x768"}, {"--seed", "-1"},      {"--seed", "x"},
-        {"--start", "canvas:30"}, {"--start", "shop"}, {"--script"},        {"--fly"},
+TEST(HostOptions, FlagsAndBothValueFormsAreAccepted) {
+    struct Case {
+        std::vector<const char*> args;
+        bool help, version, fullscreen;
+        int width, height;
     };
-    for (auto& args : cases) {
+    const Case cases[] = {
+        {{"--help"}, true, false, false, 1024, 768},
+        {{"-h"}, true, false, false, 1024, 768},
+        {{"--version"}, false, true, false, 1024, 768},
+        {{"--fullscreen", "--window=800x600"}, false, false, true, 800, 600},
+        {{"--window", "640x480", "--fullscreen"}, false, false, true, 640, 480},
+    };
+    for (const Case& c : cases) {
         HostOptions o;
         std::string error;
-        EXPECT_FALSE(parse(args, o, error)) << args[0];
-        EXPECT_FALSE(error.empty()) << args[0];
+        ASSERT_TRUE(parse(c.args, o, error)) << c.args[0] << ": " << error;
+        EXPECT_EQ(o.help, c.help) << c.args[0];
+        EXPECT_EQ(o.version, c.version) << c.args[0];
+        EXPECT_EQ(o.fullscreen, c.fullscreen) << c.args[0];
+        EXPECT_EQ(o.windowWidth, c.width) << c.args[0];
+        EXPECT_EQ(o.windowHeight, c.height) << c.args[0];
     }
+}
+
+TEST(HostOptions, AnEmptyContentAddressIsKeptApartFromNone) {
+    HostOptions given, none;
+    std::string error;
+    ASSERT_TRUE(parse({"--content-base="}, given, error)) << error;
+    ASSERT_TRUE(parse({}, none, error));
+    EXPECT_EQ(given.contentBase, std::string());
+    EXPECT_FALSE(none.contentBase.has_value());
+}
+
+TEST(HostOptions, ErrorsNameTheOption) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* named;  // what the error must hold
+    };
+    const Case cases[] = {
+        {{"--window", "1024"}, "--window"},
+        {{"--window=0x768"}, "--window"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "x"}, "--seed"},
+        {{"--start", "canvas:30"}, "--start"},
+        {{"--start", "shop"}, "--start"},
+        {{"--script"}, "--script needs a value"},
+        {{"--fly"}, "--fly"},
+        {{"--bogus=3"}, "--bogus"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"-x"}, "-x"},
+        {{"stray"}, "stray"},
+        {{"--headless", "--", "stray"}, "stray"},
+    };
+    for (const Case& c : cases) {
+        HostOptions o;
+        std::string error;
+        EXPECT_FALSE(parse(c.args, o, error)) << c.args[0];
+        EXPECT_NE(error.find(c.named), std::string::npos) << c.args[0] << ": " << error;
+    }
+}
+
+TEST(HostOptions, TheUsageHasALineForEveryOption) {
+    const std::string usage = lk::desktop::hostUsage();
+    for (const char* option : {"--help", "--version", "--headless", "--fullscreen", "--demo", "--script", "--shots",
+                               "--data-dir", "--gallery", "--resources", "--window", "--seed", "--start",
+                               "--content-base", "--more-apps-url", "--sound-log"})
+        EXPECT_NE(usage.find(std::string(option) + " "), std::string::npos) << option;
 }

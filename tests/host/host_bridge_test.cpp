@@ -53,7 +53,8 @@ TEST_F(HostBridge, WithoutHostEveryOperationGivesItsDefaultAndLogsTheMiss) {
     bridge::displayToast("hi", 1);
     bridge::showLoadingDialog("t", "m");
     bridge::hideLoadingDialog();
-    bridge::shareText("t");
+    bridge::shareApp("t");
+    bridge::shareUrl("t");
     TaviAnalytics::logScreen("SceneMenu");
     TaviAnalytics::logAction("c", "a");
     TaviAnalytics::logEvent("e");
@@ -62,9 +63,10 @@ TEST_F(HostBridge, WithoutHostEveryOperationGivesItsDefaultAndLogsTheMiss) {
     EXPECT_TRUE(log.contains("com/tavimedia/wrapper/CreativeWrapper getPackageName ()Ljava/lang/String;"));
     EXPECT_TRUE(log.contains("com/tavimedia/wrapper/CreativeWrapper copyFileToSD "
                              "(Ljava/lang/String;Ljava/lang/String;)V"));
+    EXPECT_TRUE(log.contains("com/tavimedia/wrapper/CreativeWrapper shareText (Ljava/lang/String;)V"));
     EXPECT_TRUE(log.contains("com/tavimedia/library/CreativeWrapper shareText (Ljava/lang/String;)V"));
     EXPECT_TRUE(log.contains("com/tavimedia/library/FirebaseWrapper addToBundle (Ljava/lang/String;I)V"));
-    EXPECT_EQ(log.lines().size(), 23u);
+    EXPECT_EQ(log.lines().size(), 24u);
 }
 
 TEST_F(HostBridge, CallsReachTheHostUnderTheirSignatures) {

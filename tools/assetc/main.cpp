@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "engine/json/json.h"
+#include "scenes/catalogue/part_positions.h"
 #include "tools/assetc/audio.h"
 #include "tools/assetc/image.h"
 #include "tools/assetc/picture.h"
+#include "tools/assetc/picture_check.h"
 #include "tools/assetc/sheet_packer.h"
 #include "tools/assetc/svg.h"
 #include "tools/assetc/zip_writer.h"
@@ -88,10 +90,39 @@ void cmdCard(const Args& a) {
 }
 
 void cmdReview(const Args& a) {
-    needArgs(a, 31, "review OUT.png ART0.svg|- ... ART29.svg|-");
+    needArgs(a, 32, "review OUT_DIR CARD.svg ART0.svg|- ... ART29.svg|-");
     std::vector<std::string> svgs;
-    for (size_t i = 1; i <= 30; ++i) svgs.push_back(a[i] == "-" ? std::string() : a[i]);
-    buildReview(svgs, a[0]);
+    for (size_t i = 2; i <= 31; ++i) svgs.push_back(a[i] == "-" ? std::string() : a[i]);
+    fs::create_directories(a[0]);
+    buildReview(svgs, a[1], a[0]);
+}
+
+// Prints, per built picture, what a child would meet that is wrong; exit
+// status 1 when any picture fails. Without ids it checks all thirty.
+void cmdCheck(const Args& a) {
+    needArgs(a, 1, "check RESOURCES_DIR [ID...]");
+    std::vector<int> ids;
+    for (size_t i = 1; i < a.size(); ++i) {
+        size_t used = 0;
+        int id = std::stoi(a[i], &used);
+        if (used != a[i].size() || id < 0 || id >= catalogue::kPictureCount)
+            throw std::runtime_error("no picture " + a[i]);
+        ids.push_back(id);
+    }
+    if (ids.empty())
+        for (int id = 0; id < catalogue::kPictureCount; ++id) ids.push_back(id);
+    int failing = 0;
+    for (int id : ids) {
+        PictureCheck check = checkBuiltPicture(id, a[0]);
+        std::printf("Art%d %s: %s, outline %d x %d px from (%d, %d)\n", id, catalogue::kProfessionNames[id],
+                    check.failures.empty() ? "ok" : (std::to_string(check.failures.size()) + " failing").c_str(),
+                    check.inkX1 - check.inkX0, check.inkY1 - check.inkY0, check.inkX0, check.inkY0);
+        for (const std::string& f : check.failures) std::printf("  %s\n", f.c_str());
+        for (const std::string& n : check.notes) std::printf("  note: %s\n", n.c_str());
+        if (!check.failures.empty()) ++failing;
+    }
+    std::printf("%d of %zu pictures pass\n", static_cast<int>(ids.size()) - failing, ids.size());
+    if (failing) throw std::runtime_error(std::to_string(failing) + " of " + std::to_string(ids.size()) + " failing");
 }
 
 void cmdSound(const Args& a) {
@@ -168,7 +199,7 @@ void cmdSettings(const Args& a) {
         const char* form;
     };
     const Rule rules[] = {
-        {"contentBase", 0, nullptr, "a secure address"},
+        {"contentBase", 0, nullptr, "a secure address, or empty to send no launch reports"},
         {"apiKey", 32, isLowerHex, "32 lowercase hexadecimal characters"},
         {"storeListingPrefix", 0, nullptr, "an address ending in \"id=\""},
         {"facebookUrl", 0, nullptr, ""},
@@ -187,10 +218,12 @@ void cmdSettings(const Args& a) {
     };
     for (const Rule& r : rules) {
         std::string v = stringField(doc, r.field, a[0]);
-        bool ok = !v.empty() && (r.length == 0 || v.size() == r.length) && (!r.test || all(v, r.test));
+        bool mayBeEmpty = std::string(r.field) == "contentBase";
+        bool ok = (!v.empty() || mayBeEmpty) && (r.length == 0 || v.size() == r.length) && (!r.test || all(v, r.test));
         if (!ok) throw std::runtime_error(a[0] + ": \"" + r.field + "\" must be " + (r.form[0] ? r.form : "set"));
     }
-    if (stringField(doc, "contentBase", a[0]).rfind("https://", 0) != 0)
+    const std::string contentBase = stringField(doc, "contentBase", a[0]);
+    if (!contentBase.empty() && contentBase.rfind("https://", 0) != 0)
         throw std::runtime_error(a[0] + ": \"contentBase\" must be a secure (https) address");
     if (!endsWith(stringField(doc, "storeListingPrefix", a[0]), "id="))
         throw std::runtime_error(a[0] + ": \"storeListingPrefix\" must end in \"id=\"");
@@ -233,7 +266,7 @@ int main(int argc, char** argv) {
     static const std::map<std::string, std::function<void(const Args&)>> commands = {
         {"file", cmdFile},     {"sheet", cmdSheet}, {"picture", cmdPicture},   {"card", cmdCard},
         {"review", cmdReview}, {"sound", cmdSound}, {"voice", cmdVoice},       {"keys", cmdKeys},
-        {"archive", cmdArchive}, {"settings", cmdSettings},
+        {"archive", cmdArchive}, {"settings", cmdSettings}, {"check", cmdCheck},
     };
     if (argc < 2 || !commands.count(argv[1])) {
         std::fprintf(stderr, "usage: lukira_assetc COMMAND ARGS...; commands:");

@@ -164,19 +164,78 @@ void buildCard(const std::string& templateSvg, const std::string& pictureSvg, co
     cairo_surface_destroy(surface);
 }
 
-void buildReview(const std::vector<std::string>& pictureSvgs, const std::string& outPng) {
+namespace {
+
+constexpr unsigned kCrayons[] = {0xFF0000, 0xFF9933, 0xFFCF00, 0x36CF00, 0x1E960C, 0x4FE5FF,
+                                 0x0099BD, 0xFF9999, 0xFF1266, 0xBA2196, 0xFFB88F, 0x9C4322};
+
+// Fills every part flat in a crayon colour picked at random (the same for a
+// picture on every page), in the context's current units of the design area.
+void drawPartsColoured(cairo_t* cr, const Svg& svg, int id) {
+    std::mt19937 random(1000u + static_cast<unsigned>(id));
+    std::uniform_int_distribution<int> pick(0, 11);
+    for (int k = 1; k <= catalogue::kTotalParts[id] && svg.hasElement(partId(k)); ++k) {
+        cairo_push_group(cr);
+        svg.drawInto(cr, partId(k));
+        cairo_pattern_t* shape = cairo_pop_group(cr);
+        setSourceHex(cr, kCrayons[pick(random)]);
+        cairo_mask(cr, shape);
+        cairo_pattern_destroy(shape);
+    }
+}
+
+cairo_surface_t* greySheet(int width, int height, cairo_t** cr) {
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    *cr = cairo_create(sheet);
+    cairo_set_source_rgb(*cr, 0.85, 0.85, 0.88);
+    cairo_paint(*cr);
+    return sheet;
+}
+
+void finishSheet(cairo_t* cr, cairo_surface_t* sheet, const std::string& outPng) {
+    cairo_destroy(cr);
+    writePng(outPng, fromCairoSurface(sheet));
+    cairo_surface_destroy(sheet);
+}
+
+// The pictures as the chooser shows them: on the card, the outline at a
+// quarter of its size around the card's centre; coloured parts under it
+// when `coloured`. No labels: a reviewer names the pictures from the drawing.
+void buildCardSheet(const std::vector<std::string>& pictureSvgs, const std::string& cardSvg, bool coloured,
+                    const std::string& outPng) {
+    constexpr int kColumns = 6, kGap = 12;
+    Svg card(cardSvg);
+    const int rows = (catalogue::kPictureCount + kColumns - 1) / kColumns;
+    cairo_t* cr = nullptr;
+    cairo_surface_t* sheet =
+        greySheet(kColumns * (card.width() + kGap) + kGap, rows * (card.height() + kGap) + kGap, &cr);
+    for (int id = 0; id < catalogue::kPictureCount; ++id) {
+        cairo_save(cr);
+        cairo_translate(cr, kGap + (id % kColumns) * (card.width() + kGap), kGap + (id / kColumns) * (card.height() + kGap));
+        card.drawInto(cr);
+        const std::string& path = pictureSvgs[static_cast<size_t>(id)];
+        if (!path.empty()) {
+            Svg picture(path);
+            cairo_translate(cr, card.width() / 2.0, card.height() / 2.0);
+            cairo_scale(cr, 0.25, 0.25);
+            cairo_translate(cr, -catalogue::kLineArtCentre.x, -(kDesignHeight - catalogue::kLineArtCentre.y));
+            if (coloured) drawPartsColoured(cr, picture, id);
+            picture.drawInto(cr, "lineart");
+        }
+        cairo_restore(cr);
+    }
+    finishSheet(cr, sheet, outPng);
+}
+
+// All thirty pictures large, parts in crayon colours under their outlines, labelled.
+void buildLabelledSheet(const std::vector<std::string>& pictureSvgs, const std::string& outPng) {
     constexpr double kScale = 0.3;
     constexpr int kColumns = 6, kLabel = 30;
     const int cellW = static_cast<int>(kDesignWidth * kScale), cellH = static_cast<int>(kDesignHeight * kScale);
     const int rows = (catalogue::kPictureCount + kColumns - 1) / kColumns;
-    static const unsigned kCrayons[] = {0xFF0000, 0xFF9933, 0xFFCF00, 0x36CF00, 0x1E960C, 0x4FE5FF,
-                                        0x0099BD, 0xFF9999, 0xFF1266, 0xBA2196, 0xFFB88F, 0x9C4322};
     requireFontFamily("Andika");
-    cairo_surface_t* sheet =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kColumns * (cellW + 8) + 8, rows * (cellH + kLabel + 8) + 8);
-    cairo_t* cr = cairo_create(sheet);
-    cairo_set_source_rgb(cr, 0.85, 0.85, 0.88);
-    cairo_paint(cr);
+    cairo_t* cr = nullptr;
+    cairo_surface_t* sheet = greySheet(kColumns * (cellW + 8) + 8, rows * (cellH + kLabel + 8) + 8, &cr);
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* font = pango_font_description_from_string("Andika Bold 15");
     pango_layout_set_font_description(layout, font);
@@ -194,19 +253,9 @@ void buildReview(const std::vector<std::string>& pictureSvgs, const std::string&
             label += " (missing)";
         } else {
             Svg svg(pictureSvgs[static_cast<size_t>(id)]);
-            std::mt19937 random(1000u + static_cast<unsigned>(id));
-            std::uniform_int_distribution<int> pick(0, 11);
-            for (int k = 1; k <= catalogue::kTotalParts[id] && svg.hasElement(partId(k)); ++k) {
-                cairo_push_group(cr);
-                cairo_scale(cr, kScale, kScale);
-                svg.drawInto(cr, partId(k));
-                cairo_pattern_t* shape = cairo_pop_group(cr);
-                setSourceHex(cr, kCrayons[pick(random)]);
-                cairo_mask(cr, shape);
-                cairo_pattern_destroy(shape);
-            }
             cairo_save(cr);
             cairo_scale(cr, kScale, kScale);
+            drawPartsColoured(cr, svg, id);
             if (svg.hasElement("lineart")) svg.drawInto(cr, "lineart");
             cairo_restore(cr);
         }
@@ -218,9 +267,15 @@ void buildReview(const std::vector<std::string>& pictureSvgs, const std::string&
     }
     pango_font_description_free(font);
     g_object_unref(layout);
-    cairo_destroy(cr);
-    writePng(outPng, fromCairoSurface(sheet));
-    cairo_surface_destroy(sheet);
+    finishSheet(cr, sheet, outPng);
+}
+
+}  // namespace
+
+void buildReview(const std::vector<std::string>& pictureSvgs, const std::string& cardSvg, const std::string& outDir) {
+    buildLabelledSheet(pictureSvgs, outDir + "/pictures.png");
+    buildCardSheet(pictureSvgs, cardSvg, false, outDir + "/pictures-outlines.png");
+    buildCardSheet(pictureSvgs, cardSvg, true, outDir + "/pictures-cards.png");
 }
 
 }  // namespace assetc

@@ -26,8 +26,11 @@ std::vector<Image> partMasks(const Svg& svg, int partCount, int width, int heigh
 // empty pictureSvg the card is the template alone.
 void buildCard(const std::string& templateSvg, const std::string& pictureSvg, const std::string& outPng);
 
-// All thirty pictures, parts in crayon colours under their outlines, labelled.
-// pictureSvgs[id] empty marks a missing picture.
-void buildReview(const std::vector<std::string>& pictureSvgs, const std::string& outPng);
+// The review sheets of all thirty pictures, written into outDir:
+// pictures.png, large and labelled, parts in random crayon colours under the
+// outline; pictures-outlines.png, the outlines unlabelled on chooser cards in
+// identifier order; pictures-cards.png, the same cards with the parts
+// coloured. pictureSvgs[id] empty marks a missing picture.
+void buildReview(const std::vector<std::string>& pictureSvgs, const std::string& cardSvg, const std::string& outDir);
 
 }  // namespace assetc

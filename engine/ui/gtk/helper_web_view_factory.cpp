@@ -41,4 +41,9 @@ bool canShowWebPages() {
     return !findWebViewHelper().empty();
 }
 
+std::unique_ptr<WebViewFactory> openHelperWebViewFactory() {
+    if (!canShowWebPages()) return nullptr;
+    return std::make_unique<HelperWebViewFactory>(findWebViewHelper());
+}
+
 }  // namespace lk::ui

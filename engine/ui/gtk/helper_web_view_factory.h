@@ -15,6 +15,8 @@ namespace lk::ui {
 
 std::string findWebViewHelper();
 bool canShowWebPages();
+// The helper-backed factory where pages can be shown; nullptr otherwise.
+std::unique_ptr<WebViewFactory> openHelperWebViewFactory();
 
 class HelperWebViewFactory : public WebViewFactory {
 public:

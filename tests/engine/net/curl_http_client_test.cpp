@@ -1,4 +1,4 @@
-#include "engine/net/curl_http_client.h"
+#include "engine/net/curl/curl_http_client.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/sound/mixer_sound_service.h"
+#include "engine/sound/mixer/mixer_sound_service.h"
 
 #include <gtest/gtest.h>
 
@@ -158,8 +158,18 @@ TEST(SoundFallback, WithoutAnAudioDeviceTheRecordingServiceTakesOverWithALogLine
     std::string saved = previous ? previous : "";
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     lk::LogCapture log;
+    setDefaultServiceMaker([] { return MixerSoundService::open(); });
     auto service = createDefaultService();
+    setDefaultServiceMaker(nullptr);
     previous ? ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1) : ::unsetenv("SDL_AUDIODRIVER");
     EXPECT_NE(dynamic_cast<RecordingSoundService*>(service.get()), nullptr);
     EXPECT_TRUE(log.contains("no audio"));
+}
+
+TEST(SoundFallback, WithoutABackendTheRecordingServiceTakesOverWithALogLine) {
+    setDefaultServiceMaker(nullptr);
+    lk::LogCapture log;
+    auto service = createDefaultService();
+    EXPECT_NE(dynamic_cast<RecordingSoundService*>(service.get()), nullptr);
+    EXPECT_TRUE(log.contains("no sound backend"));
 }

@@ -7,7 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/storage/file_utils.h"
 #include "engine/storage/memory_key_value_store.h"
-#include "engine/storage/sqlite_key_value_store.h"
+#include "engine/storage/sqlite/sqlite_key_value_store.h"
 #include "tests/engine/storage/temp_dir.h"
 
 using namespace lk::storage;
@@ -121,9 +121,11 @@ TEST(SqliteStore, AFileThatIsNotADatabaseIsMovedAsideAndAFreshStoreStarts) {
 TEST(SqliteStore, TheDefaultStoreLivesInTheWritableDirectory) {
     TempDir folder;
     ASSERT_TRUE(FileUtils::instance().setWritablePath(folder.path()));
+    setDefaultKeyValueStoreMaker([] { return SqliteKeyValueStore::openSettings(); });
     setKeyValueStore(nullptr);
     keyValueStore().setString("USER_LANG", "en");
     EXPECT_TRUE(std::filesystem::exists(folder.file("settings.sqlite")));
     EXPECT_EQ(SqliteKeyValueStore::open(folder.file("settings.sqlite"))->getString("USER_LANG", ""), "en");
     setKeyValueStore(nullptr);
+    setDefaultKeyValueStoreMaker(nullptr);
 }

@@ -4,7 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/ui/recording_message_box.h"
-#include "engine/ui/sdl_message_box.h"
+#include "engine/ui/sdl/sdl_message_box.h"
 
 using namespace lk::ui;
 

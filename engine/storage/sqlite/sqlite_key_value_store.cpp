@@ -1,4 +1,4 @@
-#include "engine/storage/sqlite_key_value_store.h"
+#include "engine/storage/sqlite/sqlite_key_value_store.h"
 
 #include <sqlite3.h>
 
@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/base/log.h"
+#include "engine/storage/file_utils.h"
 
 namespace lk::storage {
 namespace {
@@ -64,6 +65,12 @@ bool moveAside(const std::string& path) {
 }
 
 }  // namespace
+
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::openSettings() {
+    const std::string folder = FileUtils::instance().writablePath();
+    if (folder.empty()) return nullptr;
+    return open(FileUtils::joinPath(folder, "settings.sqlite"));
+}
 
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string& path) {
     sqlite3* db = nullptr;

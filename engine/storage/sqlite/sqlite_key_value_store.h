@@ -19,6 +19,9 @@ class SqliteKeyValueStore : public KeyValueStore {
 public:
     // nullptr (with a log line) when no store can be opened at `path`.
     static std::unique_ptr<SqliteKeyValueStore> open(const std::string& path);
+    // The game's settings file, "settings.sqlite" in the file service's
+    // writable directory; nullptr when none is set or it does not open.
+    static std::unique_ptr<SqliteKeyValueStore> openSettings();
     ~SqliteKeyValueStore() override;
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
     SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;

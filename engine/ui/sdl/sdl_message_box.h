@@ -3,6 +3,7 @@
 // parent window, which blocks until the player closes it. Main thread only.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,9 @@ namespace lk::ui {
 class SdlMessageBox : public MessageBox {
 public:
     explicit SdlMessageBox(SDL_Window* parent = nullptr) : parent_(parent) {}
+    // A box when SDL video runs on a real display; nullptr on the offscreen
+    // and dummy drivers, which have nobody to show a box to.
+    static std::unique_ptr<SdlMessageBox> openWhereShown();
     void setParentWindow(SDL_Window* parent) { parent_ = parent; }
     void show(const std::string& title, const std::string& message) override;
     void showPending() override;

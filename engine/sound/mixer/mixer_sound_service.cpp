@@ -1,4 +1,4 @@
-#include "engine/sound/mixer_sound_service.h"
+#include "engine/sound/mixer/mixer_sound_service.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,0 +1,29 @@
+// PngWriter: the PNG encoder of saves and screenshots. One pass over the
+// rows turns the given pixels into what the file stores (straight alpha
+// from premultiplied, or opaque RGB) straight into the scanline buffer,
+// which one whole-buffer deflate (libdeflate, a fast level) then
+// compresses; rows use no filter, which on the game's flat-coloured
+// pictures is both the fastest and, with deflate, the smallest choice.
+// Files are plain 8-bit RGBA (or RGB when opaque) that any PNG reader
+// takes. Any thread; a thread keeps its scanline buffer between calls so
+// that the worker that saves does not fault fresh pages in every time.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/image/image.h"
+
+namespace lk::image {
+
+// What the pixels handed to writePng are, and so what the file keeps.
+enum class PngSource {
+    Straight,       // straight-alpha RGBA, kept as it is
+    Premultiplied,  // premultiplied RGBA (textures, read-backs): stored straight
+    Opaque,         // alpha ignored: stored as RGB, every pixel opaque
+};
+
+// Empty result when the image is empty or too large for one buffer.
+std::vector<uint8_t> writePng(const Image& image, PngSource source);
+
+}  // namespace lk::image

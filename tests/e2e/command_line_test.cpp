@@ -1,0 +1,66 @@
+// The real program's command line: help and version, errors that name the
+// option, output folders that are made, and a clear refusal when a window is
+// asked for and no display answers.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/e2e/lukira_run.h"
+
+namespace lukira_e2e {
+namespace {
+
+TEST(CommandLine, HelpVersionAndBadOptionsExitAsAProgramShould) {
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, "--window WxH"},
+        {{"--version"}, 0, "lukira 1."},
+        {{"--bogus"}, 2, "unknown or ambiguous option --bogus"},
+        {{"--window=800"}, 2, "--window needs WIDTHxHEIGHT"},
+        {{"--seed"}, 2, "--seed needs a value"},
+    };
+    for (const Case& c : cases) {
+        LukiraRun run("options");
+        EXPECT_EQ(run.runBare(c.args), c.code) << c.args[0] << ": " << run.output;
+        EXPECT_NE(run.output.find(c.shown), std::string::npos) << c.args[0] << ": " << run.output;
+    }
+}
+
+TEST(CommandLine, OutputFoldersNamedOnTheCommandLineAreMade) {
+    if (!resourcesBuilt()) GTEST_SKIP() << "resources not built";
+    LukiraRun run("folders");
+    std::ofstream(run.dir / "script.txt") << "wait 0.1\nshot first.png\n";
+    fs::path shots = run.dir / "new" / "shots";
+    fs::path gallery = run.dir / "new" / "gallery";
+    ASSERT_EQ(run.runBare({"--headless", "--script", (run.dir / "script.txt").string(), "--shots", shots.string(),
+                           "--gallery", gallery.string(), "--data-dir", run.data().string(), "--sound-log",
+                           (run.dir / "logs" / "sound.txt").string(), "--content-base="}),
+              0)
+        << run.output;
+    EXPECT_TRUE(fs::exists(shots / "first.png"));
+    EXPECT_TRUE(fs::is_directory(gallery));
+    EXPECT_TRUE(fs::exists(run.dir / "logs" / "sound.txt"));
+    EXPECT_NE(run.output.find("no launch reports are sent"), std::string::npos) << run.output;
+
+    std::ofstream(run.dir / "blocker") << "a file";
+    EXPECT_EQ(run.runBare({"--headless", "--shots", (run.dir / "blocker" / "shots").string()}), 1);
+    EXPECT_NE(run.output.find("(--shots)"), std::string::npos) << run.output;
+}
+
+TEST(CommandLine, WithoutADisplayAWindowIsRefusedInOneLine) {
+    if (!resourcesBuilt()) GTEST_SKIP() << "resources not built";
+    LukiraRun run("nodisplay");
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::setenv("DISPLAY", ":97", 1);  // no server answers there
+    ::unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(run.runBare({"--data-dir", run.data().string()}), 1) << run.output;
+    EXPECT_NE(run.output.find("lukira: no display: run with --headless, or set DISPLAY\n"), std::string::npos)
+        << run.output;
+}
+
+}  // namespace
+}  // namespace lukira_e2e
