@@ -8,15 +8,15 @@
 
 namespace lk::desktop {
 
-void installDesktopBackends() {
-    sound::setDefaultServiceMaker([] { return sound::MixerSoundService::open(); });
-    storage::setDefaultKeyValueStoreMaker([] { return storage::SqliteKeyValueStore::openSettings(); });
-    net::setDefaultHttpClientMaker([] { return std::make_unique<net::CurlHttpClient>(); });
+void addDesktopBackends(platform::ServicesDesc& desc) {
+    desc.sound = [] { return sound::MixerSoundService::open(); };
+    desc.store = [] { return storage::SqliteKeyValueStore::openSettings(); };
+    desc.http = [] { return std::make_unique<net::CurlHttpClient>(); };
     // Boxes are cards inside the game window, also in a headless run (where
     // screenshots show them): a system box would stop the game and could
     // open behind a full-screen window.
-    ui::setDefaultMessageBoxMaker([] { return std::make_unique<CardMessageBox>(); });
-    ui::setDefaultWebViewFactoryMaker([] { return ui::openHelperWebViewFactory(); });
+    desc.messageBox = [] { return std::make_unique<CardMessageBox>(); };
+    desc.webViews = [] { return ui::openHelperWebViewFactory(); };
 }
 
 }  // namespace lk::desktop
