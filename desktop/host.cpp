@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <mutex>
 #include <sstream>
 
 #include "desktop/script.h"
@@ -62,7 +61,7 @@ struct Host {
     }
 
     void drawFrame() {
-        std::lock_guard<std::recursive_mutex> frame(director::frameLock());
+        director::FrameScope frame;
         director::Director& director = director::Director::instance();
         render::RenderQueue queue;
         director.drawScene(queue);
@@ -80,7 +79,7 @@ struct Host {
     // blocks while it is open). With `onlyWhileRunning`, a stopped frame
     // loop makes no frame and the call says so.
     bool step(bool onlyWhileRunning = false) {
-        std::lock_guard<std::recursive_mutex> frame(director::frameLock());
+        director::FrameScope frame;
         if (onlyWhileRunning && !director::Director::instance().isAnimating()) return false;
         net::httpClient().pump();
         ui::pumpWebViews();
