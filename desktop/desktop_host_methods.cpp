@@ -9,16 +9,20 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <random>
 
 #include "app/creative_wrapper_listener.h"
 #include "desktop/address_opener.h"
+#include "desktop/gallery_copy.h"
 #include "engine/base/log.h"
 #include "engine/hostcall/static_method_registry.h"
 #include "engine/hostcall/url_opener.h"
 #include "engine/storage/file_utils.h"
 #include "host/host_bridge.h"
+#include "scenes/catalogue/part_positions.h"
+#include "scenes/custom_var.h"
 #include "services/settings.h"
 
 namespace lk::desktop {
@@ -47,16 +51,21 @@ bool isBareName(const std::string& name) {
            name.find('\\') == std::string::npos;
 }
 
-bool copyIntoGallery(const std::string& gallery, const std::string& fullPath, const std::string& name) {
+// The photo under a name that reads well in a file manager, next to (never
+// over) what the folder holds; the game's own photo name stays its own.
+bool copyPhotoIntoGallery(const std::string& gallery, const std::string& fullPath, const std::string& name) {
     if (!isBareName(name)) {
         LK_LOGE(kTag, "refused a gallery copy under a name with a folder part");
         return false;
     }
-    auto& files = FileUtils::instance();
-    std::vector<uint8_t> bytes = files.readBytes(fullPath);
+    std::vector<uint8_t> bytes = FileUtils::instance().readBytes(fullPath);
     if (bytes.empty()) return false;
-    if (!files.createDirectories(gallery)) return false;
-    return files.writeBytes(FileUtils::joinPath(gallery, name), bytes);
+    int picture = CustomVar::selected;
+    std::string subject = picture >= 0 && picture < catalogue::kPictureCount ? catalogue::kProfessionNames[picture] : "";
+    std::string used = copyIntoGallery(gallery, galleryBaseName(subject, std::time(nullptr)), bytes);
+    if (used.empty()) return false;
+    LK_LOGI(kTag, "photo copied into the gallery as %s", used.c_str());
+    return true;
 }
 
 bool hasNetworkInterface() {
@@ -141,7 +150,7 @@ void registerDesktopHostMethods(const DesktopPaths& paths, bool headless) {
     auto open = [headless](const std::string& url) { return openAddress(url, headless); };
 
     registry.define(wrapper, "copyFileToSD", signature({S, S}, V), [paths](const Arguments& a) -> Value {
-        if (copyIntoGallery(paths.gallery, text(a, 0), text(a, 1))) {
+        if (copyPhotoIntoGallery(paths.gallery, text(a, 0), text(a, 1))) {
             CreativeWrapperListener::onCopyFileToSDSuccess(kGalleryConfirmation);
         } else {
             LK_LOGE(kTag, "the photo was not copied into the gallery");

@@ -2,7 +2,8 @@
 // registry under the class paths, names and signatures of the Java host's
 // wrapper classes, so the game's bridge finds them as it would on Android:
 // - copyFileToSD copies a photo into the gallery folder (whole or not at
-//   all), then calls CreativeWrapperListener::onCopyFileToSDSuccess with a short
+//   all, never over another file, named after the picture and the time),
+//   then calls CreativeWrapperListener::onCopyFileToSDSuccess with a short
 //   confirmation;
 // - showMail, showRate, showMore, openOtherApp and the open-URL service open
 //   addresses of the settings file in the user's browser or mail program;

@@ -2,6 +2,7 @@
 // file service at the resource folder and the writable directory, loads the
 // maker's settings, registers the desktop's host methods and runs the game
 // (or, with --demo, the engine demo) in the host.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "desktop/desktop_paths.h"
 #include "desktop/host.h"
 #include "desktop/sound_log.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/nodes/texture_cache.h"
 #include "engine/sound/sound_service.h"
@@ -76,7 +78,17 @@ int main(int argc, char** argv) {
     }
     auto& files = lk::storage::FileUtils::instance();
     files.setSearchPaths({paths.resources});
-    if (!files.setWritablePath(paths.writable)) return fail("cannot use " + paths.writable + " as the data folder");
+    // A data folder that cannot be written does not stop the game: it plays,
+    // keeps nothing, and says so (once in the log here, once on screen).
+    const bool dataWritable = files.setWritablePath(paths.writable) && lk::desktop::canWriteFolder(paths.writable);
+    if (!dataWritable) {
+        LK_LOGE("host", "the data folder %s cannot be written: work and photos are not kept in this run",
+                paths.writable.c_str());
+    }
+    // Temporaries a kill left behind, older than any write in progress.
+    using namespace std::chrono_literals;
+    lk::storage::FileUtils::removeStaleTemporaries(paths.writable, true, 60s);
+    lk::storage::FileUtils::removeStaleTemporaries(paths.gallery, false, 60s);
     lk::nodes::TextureCache::shared().setPathResolver(
         [](const std::string& path) { return lk::storage::FileUtils::instance().fullPathFor(path); });
 

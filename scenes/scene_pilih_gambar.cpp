@@ -159,8 +159,10 @@ void ScenePilihGambar::showSlots(bool hideMissing) {
         std::string work = workFilePath(id);
         lk::nodes::Sprite* thumbnail = thumbnails[k];
         if (files.exists(work)) {
-            // The canvas may have rewritten the file since it was cached.
-            if (auto cached = textures.getTextureForKey(work)) textures.removeTexture(cached.get());
+            // The canvas may have rewritten the file since it was cached;
+            // an unchanged one is shown from the cache, a new one from the
+            // decode the page's prefetch started.
+            textures.dropIfChanged(work);
             if (thumbnail->initWithFile(work)) {
                 thumbnail->setOpacity(255);
             } else {

@@ -8,16 +8,21 @@ RefPtr<Texture> Texture::create(const image::Image& straight, bool keepImage) {
     if (straight.empty()) return nullptr;
     image::Image premultiplied = straight;
     premultiplied.premultiply();
+    return createPremultiplied(premultiplied, keepImage ? &straight : nullptr);
+}
+
+RefPtr<Texture> Texture::createPremultiplied(const image::Image& premultiplied, const image::Image* straight) {
+    if (premultiplied.empty()) return nullptr;
     render::RenderDevice& device = render::renderDevice();
     render::TextureHandle handle = device.createTexture(premultiplied);
     if (handle == 0) return nullptr;
     RefPtr<Texture> texture(new Texture());
     texture->handle_ = handle;
-    texture->width_ = straight.width();
-    texture->height_ = straight.height();
+    texture->width_ = premultiplied.width();
+    texture->height_ = premultiplied.height();
     texture->owned_ = true;
     texture->deviceSerial_ = device.serial();
-    if (keepImage) texture->keepImage(straight);
+    if (straight) texture->keepImage(*straight);
     return texture;
 }
 

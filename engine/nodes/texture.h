@@ -18,6 +18,10 @@ class Texture : public Ref {
 public:
     // Uploads `straight` (straight alpha); keeps it when `keepImage`. Null for an empty image.
     static RefPtr<Texture> create(const image::Image& straight, bool keepImage = false);
+    // Uploads pixels already premultiplied (by a decode worker); keeps
+    // `straight` when it is given. Null for an empty image.
+    static RefPtr<Texture> createPremultiplied(const image::Image& premultiplied,
+                                               const image::Image* straight = nullptr);
     // Wraps a handle owned elsewhere (e.g. a render target's colour texture).
     static RefPtr<Texture> wrap(render::TextureHandle handle, int width, int height);
     ~Texture() override;

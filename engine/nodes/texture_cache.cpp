@@ -1,5 +1,7 @@
 #include "engine/nodes/texture_cache.h"
 
+#include <sys/stat.h>
+
 #include "engine/base/log.h"
 #include "engine/image/image_decoder.h"
 #include "engine/render/render_device.h"
@@ -11,52 +13,81 @@ TextureCache& TextureCache::shared() {
     return cache;
 }
 
+TextureCache::FileStamp TextureCache::stampOf(const std::string& fullPath) {
+    struct stat info {};
+    if (::stat(fullPath.c_str(), &info) != 0) return FileStamp{};
+    // Saves replace a file by renaming a new one over it, so the file's
+    // number changes with every save even within one tick of the clock.
+    return FileStamp{static_cast<uint64_t>(info.st_ino),
+                     static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+                     static_cast<uint64_t>(info.st_size)};
+}
+
+bool TextureCache::isCurrent(const std::map<std::string, Entry>::const_iterator& entry) const {
+    return entry != textures_.end() && entry->second.texture->deviceSerial() == render::renderDevice().serial();
+}
+
 RefPtr<Texture> TextureCache::addImage(const std::string& path, bool keepImage) {
     std::string full = fullPath(path);
     auto found = textures_.find(full);
-    if (found != textures_.end() && found->second->deviceSerial() == render::renderDevice().serial()) {
-        if (!keepImage || found->second->image()) return found->second;
-    }
-    image::Image decoded;
+    if (isCurrent(found) && (!keepImage || found->second.texture->image())) return found->second.texture;
+    image::DecodedImage decoded;
+    FileStamp stamp;
     auto ahead = prefetched_.find(full);
     if (ahead != prefetched_.end()) {
-        decoded = ahead->second.get();
+        decoded = ahead->second.decoded.get();
+        stamp = ahead->second.stamp;
         prefetched_.erase(ahead);
     } else {
-        decoded = image::decodeImageFile(full);
+        stamp = stampOf(full);
+        decoded.straight = image::decodeImageFile(full);
     }
-    if (decoded.empty()) {
+    if (decoded.straight.empty()) {
         LK_LOGE("texture", "no texture for %s", path.c_str());
         return nullptr;
     }
-    if (found != textures_.end() && found->second->deviceSerial() == render::renderDevice().serial()) {
-        found->second->keepImage(decoded);  // only the image was missing
-        return found->second;
+    if (isCurrent(found)) {
+        found->second.texture->keepImage(decoded.straight);  // only the image was missing
+        return found->second.texture;
     }
-    RefPtr<Texture> texture = Texture::create(decoded, keepImage);
-    if (texture) textures_[full] = texture;
+    RefPtr<Texture> texture =
+        decoded.premultiplied.empty()
+            ? Texture::create(decoded.straight, keepImage)
+            : Texture::createPremultiplied(decoded.premultiplied, keepImage ? &decoded.straight : nullptr);
+    if (texture) textures_[full] = Entry{texture, stamp};
     return texture;
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         std::string full = fullPath(path);
-        auto found = textures_.find(full);
-        if (found != textures_.end() && found->second->deviceSerial() == render::renderDevice().serial()) continue;
         if (prefetched_.count(full)) continue;
-        prefetched_[full] = std::async(std::launch::async, [full] { return image::decodeImageFile(full); });
+        FileStamp stamp = stampOf(full);
+        auto found = textures_.find(full);
+        if (isCurrent(found) && found->second.stamp == stamp) continue;
+        // The stamp is taken before the read: should the file change while
+        // it is decoded, the texture merely counts as changed later.
+        prefetched_[full] = Ahead{decoder_.decode(full), stamp};
     }
+}
+
+bool TextureCache::dropIfChanged(const std::string& path) {
+    std::string full = fullPath(path);
+    auto found = textures_.find(full);
+    if (found == textures_.end() || found->second.stamp == stampOf(full)) return false;
+    textures_.erase(found);
+    return true;
 }
 
 RefPtr<Texture> TextureCache::getTextureForKey(const std::string& path) const {
     auto found = textures_.find(fullPath(path));
-    return found == textures_.end() ? nullptr : found->second;
+    return found == textures_.end() ? nullptr : found->second.texture;
 }
 
 void TextureCache::removeUnusedTextures() {
     prefetched_.clear();
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second->refCount() == 1) it = textures_.erase(it);
+        if (it->second.texture->refCount() == 1) it = textures_.erase(it);
         else ++it;
     }
 }
@@ -68,7 +99,7 @@ void TextureCache::removeAllTextures() {
 
 void TextureCache::removeTexture(Texture* texture) {
     for (auto it = textures_.begin(); it != textures_.end(); ++it)
-        if (it->second.get() == texture) {
+        if (it->second.texture.get() == texture) {
             textures_.erase(it);
             return;
         }

@@ -1,16 +1,22 @@
 // The texture cache: one texture per image path, decoded once. Paths go
 // through the file search (the resolver the host installs) before reading.
 // A missing or undecodable file logs and gives null. `prefetch` decodes
-// files on worker threads ahead of their `addImage`, which then only waits
-// for the decode and uploads; the cache itself is main thread only.
+// files on the cache's decode pool (engine/image/decode_pool.h: a few
+// worker threads it owns for the process, joined when the cache goes)
+// ahead of their `addImage`, which then only waits for the decode and
+// uploads. The cache remembers the number, size and time of the file each texture
+// came from, so a file rewritten since can be told apart (dropIfChanged)
+// without reading it. The cache itself is main thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/image/decode_pool.h"
 #include "engine/image/image.h"
 #include "engine/nodes/texture.h"
 
@@ -28,12 +34,17 @@ public:
     // The texture of `path`, loading it on first use. With `keepImage` the
     // decoded image stays on the texture for hit tests.
     RefPtr<Texture> addImage(const std::string& path, bool keepImage = false);
-    // Starts decoding each of `paths` not loaded yet on a worker thread of
-    // its own; the next `addImage` of such a path takes the decoded image
-    // (waiting for it) instead of reading the file. Decodes that no
-    // `addImage` took are dropped by removeUnusedTextures/removeAllTextures.
+    // Starts decoding each of `paths` not loaded yet, or loaded from a file
+    // that has changed since, on the decode pool; the next `addImage` of
+    // such a path takes the decoded image (waiting for it) instead of
+    // reading the file. Decodes that no `addImage` took are dropped by
+    // removeUnusedTextures/removeAllTextures (without waiting for them).
     void prefetch(const std::vector<std::string>& paths);
     size_t prefetchedCount() const { return prefetched_.size(); }
+    // Forgets the texture of `path` when its file has been rewritten (or
+    // removed) since it was read, so the next addImage reads it anew; a
+    // decode prefetched from the new file stays. True when one was dropped.
+    bool dropIfChanged(const std::string& path);
     // Already loaded texture or null.
     RefPtr<Texture> getTextureForKey(const std::string& path) const;
     // Drops textures that nothing but the cache holds.
@@ -43,9 +54,33 @@ public:
     size_t size() const { return textures_.size(); }
 
 private:
+    // What identifies one version of a file without reading it.
+    // All zero when the file cannot be read.
+    struct FileStamp {
+        uint64_t fileNumber = 0;
+        int64_t modifiedNs = 0;
+        uint64_t size = 0;
+        bool operator==(const FileStamp& other) const {
+            return fileNumber == other.fileNumber && modifiedNs == other.modifiedNs && size == other.size;
+        }
+    };
+    struct Entry {
+        RefPtr<Texture> texture;
+        FileStamp stamp;
+    };
+    struct Ahead {
+        std::future<image::DecodedImage> decoded;
+        FileStamp stamp;
+    };
+    static FileStamp stampOf(const std::string& fullPath);
+    bool isCurrent(const std::map<std::string, Entry>::const_iterator& entry) const;
+
     PathResolver resolver_;
-    std::map<std::string, RefPtr<Texture>> textures_;
-    std::map<std::string, std::future<image::Image>> prefetched_;
+    std::map<std::string, Entry> textures_;
+    std::map<std::string, Ahead> prefetched_;
+    // Last, so that it is destroyed first: its workers are joined before
+    // the maps their results would have gone to.
+    image::DecodePool decoder_;
 };
 
 }  // namespace lk::nodes

@@ -17,6 +17,8 @@ namespace lk::storage {
 namespace {
 
 constexpr const char* kTag = "Files";
+// A temporary is the target's name, this, and mkstemp's six letters or digits.
+constexpr const char* kTemporaryTail = ".tmp-";
 namespace fs = std::filesystem;
 
 std::string withTrailingSlash(std::string path) {
@@ -136,7 +138,7 @@ bool FileUtils::writeBytes(const std::string& path, const void* data, size_t siz
     const std::string target = writableTarget(path);
     if (target.empty()) return false;
     const std::string folder = fs::path(target).parent_path().string();
-    std::string temporary = target + ".tmp-XXXXXX";
+    std::string temporary = target + kTemporaryTail + "XXXXXX";
     int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         LK_LOGE(kTag, "cannot write %s: %s", target.c_str(), std::strerror(errno));
@@ -195,5 +197,42 @@ std::string FileUtils::joinPath(const std::string& base, const std::string& rest
 }
 
 bool FileUtils::isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
+bool FileUtils::isTemporaryName(const std::string& name) {
+    const size_t tail = std::strlen(kTemporaryTail);
+    if (name.size() < tail + 6 + 1) return false;
+    size_t at = name.size() - 6 - tail;
+    if (name.compare(at, tail, kTemporaryTail) != 0) return false;
+    for (size_t k = name.size() - 6; k < name.size(); ++k) {
+        char c = name[k];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
+int FileUtils::removeStaleTemporaries(const std::string& folder, bool recursive, std::chrono::seconds olderThan) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return 0;
+    const auto limit = fs::file_time_type::clock::now() - olderThan;
+    int removed = 0;
+    auto consider = [&](const fs::directory_entry& entry) {
+        std::error_code failure;
+        if (!entry.is_regular_file(failure) || !isTemporaryName(entry.path().filename().string())) return;
+        if (entry.last_write_time(failure) > limit || failure) return;
+        if (fs::remove(entry.path(), failure)) {
+            ++removed;
+            LK_LOGI(kTag, "removed %s, left by an interrupted write", entry.path().c_str());
+        }
+    };
+    const auto options = fs::directory_options::skip_permission_denied;
+    if (recursive) {
+        for (fs::recursive_directory_iterator it(folder, options, error), end; !error && it != end; it.increment(error))
+            consider(*it);
+    } else {
+        for (fs::directory_iterator it(folder, options, error), end; !error && it != end; it.increment(error))
+            consider(*it);
+    }
+    return removed;
+}
 
 }  // namespace lk::storage

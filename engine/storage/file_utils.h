@@ -6,6 +6,7 @@
 // start, after that reads and writes may come from any thread.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -52,6 +53,15 @@ public:
     bool remove(const std::string& path) const;
     // Creates a folder and its parents (relative: under the writable directory).
     bool createDirectories(const std::string& path) const;
+
+    // Removes the temporaries that writeBytes makes ("<name>.tmp-XXXXXX") and
+    // that a kill left behind in `folder` (and its subfolders when
+    // `recursive`): those last changed more than `olderThan` ago, so another
+    // game writing into the same folder keeps the ones it is writing.
+    // Returns how many were removed.
+    static int removeStaleTemporaries(const std::string& folder, bool recursive, std::chrono::seconds olderThan);
+    // True for a name of the form writeBytes gives its temporaries.
+    static bool isTemporaryName(const std::string& name);
 
     // Joins two parts with exactly one "/" between them; an absolute second
     // part is returned unchanged.

@@ -61,11 +61,18 @@ TEST(ColouringVisit, PictureSevenRubbedPhotographedAndShownInItsChooserSlot) {
     EXPECT_EQ(pixelsNear(background, 1010, 301, 20, lk::Color3B(79, 229, 255)), 0) << "the tray is hidden in the work";
     EXPECT_EQ(figure.pixelAt(0, 0).a, 0) << "outside the figure is transparent";
 
-    // The photo: in the gallery under its number, the same as the one the game wrote.
-    lk::image::Image photo = lk::image::decodeImageFile((run.gallery() / "OmbiraLukira-1.png").string());
+    // The photo: in the gallery under the picture's name and the time, the
+    // same as the one the game wrote under its number, and nothing else there.
+    std::vector<fs::path> inGallery;
+    for (const auto& entry : fs::directory_iterator(run.gallery())) inGallery.push_back(entry.path());
+    ASSERT_EQ(inGallery.size(), 1u);
+    const std::string galleryName = inGallery[0].filename().string();
+    EXPECT_EQ(galleryName.rfind("Lukira mechanic 20", 0), 0u) << galleryName;
+    EXPECT_EQ(galleryName.size(), std::string("Lukira mechanic 2026-12-24 19.17.05.png").size()) << galleryName;
+    lk::image::Image photo = lk::image::decodeImageFile(inGallery[0].string());
     EXPECT_EQ(photo.width(), 1024);
     EXPECT_EQ(photo.height(), 768);
-    EXPECT_EQ(readText(run.gallery() / "OmbiraLukira-1.png"), readText(run.data() / "OmbiraLukira-1.png"));
+    EXPECT_EQ(readText(inGallery[0]), readText(run.data() / "OmbiraLukira-1.png"));
     EXPECT_GT(pixelsNear(photo, 495, 455, 12, kLightGreen), 200);
     EXPECT_NE(run.output.find("\"Screenshot Captured\": \"Foto sudah disimpan di galeri.\""), std::string::npos)
         << run.output;

@@ -3,6 +3,7 @@
 // asked for and no display answers.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "tests/e2e/lukira_run.h"
@@ -49,6 +50,21 @@ TEST(CommandLine, OutputFoldersNamedOnTheCommandLineAreMade) {
     std::ofstream(run.dir / "blocker") << "a file";
     EXPECT_EQ(run.runBare({"--headless", "--shots", (run.dir / "blocker" / "shots").string()}), 1);
     EXPECT_NE(run.output.find("(--shots)"), std::string::npos) << run.output;
+}
+
+TEST(CommandLine, AStartClearsTheTemporariesAKillLeftInTheDataAndGalleryFolders) {
+    if (!resourcesBuilt()) GTEST_SKIP() << "resources not built";
+    LukiraRun run("stale");
+    const fs::path left[] = {run.data() / "Art7BGWork.png.tmp-Ab12Cd", run.gallery() / "OmbiraLukira-1.png.tmp-x9Y8z7"};
+    for (const fs::path& file : left) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "half a picture";
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    std::ofstream(run.gallery() / "Lukira cook 2026-01-01 10.00.00.png") << "a photo";
+    ASSERT_EQ(run.run("wait 0.1\n"), 0) << run.output;
+    for (const fs::path& file : left) EXPECT_FALSE(fs::exists(file)) << file;
+    EXPECT_TRUE(fs::exists(run.gallery() / "Lukira cook 2026-01-01 10.00.00.png"));
 }
 
 TEST(CommandLine, WithoutADisplayAWindowIsRefusedInOneLine) {

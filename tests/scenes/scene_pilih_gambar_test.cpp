@@ -13,6 +13,7 @@
 #include "engine/image/png_codec.h"
 #include "engine/nodes/menu_item_image.h"
 #include "engine/nodes/sprite.h"
+#include "engine/nodes/texture_cache.h"
 #include "engine/storage/file_utils.h"
 #include "scenes/custom_var.h"
 #include "tests/support/game_fixture.h"
@@ -193,6 +194,26 @@ TEST_F(ScenePilihGambarTest, APageTurnShowsTheWorkFileAsItIsNow) {
         ASSERT_EQ(chooser->page, 1);
     }
     lk::storage::FileUtils::instance().remove(ScenePilihGambar::workFilePath(6));
+}
+
+TEST_F(ScenePilihGambarTest, ARevisitedPageShowsItsUnchangedWorksWithoutReadingThemAgain) {
+    lk::image::Image picture(32, 30);
+    std::fill(picture.bytes().begin(), picture.bytes().end(), 120);
+    ASSERT_TRUE(lk::storage::FileUtils::instance().writeBytes(ScenePilihGambar::workFilePath(7),
+                                                              lk::image::encodePng(picture)));
+    ScenePilihGambar* chooser = open();
+    ASSERT_NE(chooser, nullptr);
+    tapAt(kNext);
+    step(0.7f);
+    lk::nodes::Texture* shown = chooser->thumbnails[1]->getTexture();
+    ASSERT_NE(shown, nullptr);
+    tapAt(lk::Vec2(461, 57));
+    step(0.7f);
+    tapAt(kNext);
+    step(0.7f);
+    EXPECT_EQ(chooser->thumbnails[1]->getTexture(), shown);
+    EXPECT_EQ(lk::nodes::TextureCache::shared().prefetchedCount(), 0u);
+    lk::storage::FileUtils::instance().remove(ScenePilihGambar::workFilePath(7));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "engine/base/log.h"
 #include "tests/engine/storage/temp_dir.h"
@@ -103,6 +104,35 @@ TEST_F(Files, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
     EXPECT_TRUE(log.contains("cannot write"));
     EXPECT_EQ(files.readText(writable + "/work.png"), "old");
     EXPECT_THAT(writableNames(), ElementsAre("work.png"));
+}
+
+TEST_F(Files, StaleTemporariesOfOurNamingAreRemovedAndNothingElse) {
+    using namespace std::chrono_literals;
+    namespace fs = std::filesystem;
+    const fs::path dir = writable;
+    struct Case {
+        const char* name;
+        bool old;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"OmbiraLukira-1.png.tmp-a1B2c3", true, true},
+        {"sub/Art7BGWork.png.tmp-ZZZZZZ", true, true},
+        {"settings.sqlite.tmp-q9w8e7", false, false},  // another game may be writing it
+        {"OmbiraLukira-1.png", true, false},
+        {"notes.tmp-short", true, false},
+        {"photo.png.tmp-a1b2c3.png", true, false},
+        {"x.tmp-ab_cd!", true, false},
+    };
+    for (const Case& c : cases) {
+        fs::create_directories((dir / c.name).parent_path());
+        std::ofstream(dir / c.name) << "x";
+        if (c.old) fs::last_write_time(dir / c.name, fs::file_time_type::clock::now() - 2h);
+    }
+    EXPECT_EQ(FileUtils::removeStaleTemporaries(writable, false, 60s), 1);
+    EXPECT_EQ(FileUtils::removeStaleTemporaries(writable, true, 60s), 1);
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
+    EXPECT_EQ(FileUtils::removeStaleTemporaries(writable + "/missing", true, 60s), 0);
 }
 
 TEST_F(Files, WritingIntoAMissingFolderFailsCleanly) {

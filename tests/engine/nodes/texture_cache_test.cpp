@@ -1,0 +1,97 @@
+// The texture cache on the null render device: prefetched decodes, and
+// files rewritten since their texture was read.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/image/decode_pool.h"
+#include "engine/image/image_decoder.h"
+#include "engine/image/png_codec.h"
+#include "engine/nodes/texture_cache.h"
+
+using lk::Color4B;
+using lk::image::Image;
+using lk::nodes::TextureCache;
+
+namespace {
+
+class TextureCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("lk_texture_cache_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        TextureCache::shared().removeAllTextures();
+    }
+    void TearDown() override {
+        TextureCache::shared().removeAllTextures();
+        std::filesystem::remove_all(dir);
+    }
+    std::string write(const char* name, int width) {
+        std::string path = (dir / name).string();
+        EXPECT_TRUE(lk::image::writeFileAtomically(path, lk::image::encodePng(Image(width, 2, Color4B(9, 8, 7, 128)))));
+        return path;
+    }
+    std::filesystem::path dir;
+};
+
+}  // namespace
+
+TEST_F(TextureCacheTest, APrefetchedDecodeIsTakenByTheNextLoad) {
+    auto& cache = TextureCache::shared();
+    std::string path = write("a.png", 5);
+    cache.prefetch({path, path});
+    EXPECT_EQ(cache.prefetchedCount(), 1u);
+    auto texture = cache.addImage(path, true);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(cache.prefetchedCount(), 0u);
+    EXPECT_EQ(texture->pixelsWide(), 5);
+    // The kept image is the straight one, not the premultiplied upload.
+    ASSERT_TRUE(texture->image());
+    EXPECT_EQ(texture->image()->pixelAt(0, 0), Color4B(9, 8, 7, 128));
+    // Loaded and unchanged: nothing more to decode.
+    cache.prefetch({path});
+    EXPECT_EQ(cache.prefetchedCount(), 0u);
+}
+
+TEST_F(TextureCacheTest, ARewrittenFileIsReadAgainAndAnUnchangedOneIsNot) {
+    auto& cache = TextureCache::shared();
+    std::string path = write("work.png", 4);
+    auto first = cache.addImage(path);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(cache.dropIfChanged(path));
+    EXPECT_EQ(cache.addImage(path), first);
+
+    write("work.png", 6);
+    cache.prefetch({path});
+    EXPECT_EQ(cache.prefetchedCount(), 1u);
+    EXPECT_TRUE(cache.dropIfChanged(path));
+    auto second = cache.addImage(path);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->pixelsWide(), 6);
+    EXPECT_EQ(cache.prefetchedCount(), 0u);
+
+    std::filesystem::remove(path);
+    EXPECT_TRUE(cache.dropIfChanged(path));
+    EXPECT_FALSE(cache.addImage(path));
+}
+
+TEST(DecodePool, DroppedFuturesAndAnEarlyEndNeitherBlockNorLoseTheRest) {
+    auto dir = std::filesystem::temp_directory_path() / ("lk_decode_pool_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string path = (dir / "p.png").string();
+    ASSERT_TRUE(lk::image::writeFileAtomically(path, lk::image::encodePng(Image(64, 64, Color4B(1, 2, 3, 255)))));
+    {
+        lk::image::DecodePool pool;
+        for (int k = 0; k < 20; ++k) pool.decode(path);  // every future dropped at once
+        auto kept = pool.decode(path);
+        lk::image::DecodedImage decoded = kept.get();
+        EXPECT_EQ(decoded.straight.width(), 64);
+        EXPECT_EQ(decoded.premultiplied.pixelAt(3, 3), Color4B(1, 2, 3, 255));
+        std::vector<std::future<lk::image::DecodedImage>> unfinished;
+        for (int k = 0; k < 50; ++k) unfinished.push_back(pool.decode(path));
+        // The pool ends here with requests still queued: they are dropped, not waited for.
+    }
+    std::filesystem::remove_all(dir);
+}
