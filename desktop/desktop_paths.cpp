@@ -47,9 +47,27 @@ std::string absolute(const std::string& folder) {
 
 }  // namespace
 
-DesktopPaths resolveDesktopPaths(const HostOptions& options, const std::string& builtResources) {
+std::vector<std::string> resourceCandidates(const std::string& programFolder) {
+    if (programFolder.empty()) return {};
+    return {absolute(programFolder + "../share/lukira/resources"), absolute(programFolder + "../resources")};
+}
+
+DesktopPaths resolveDesktopPaths(const HostOptions& options, const std::string& programFolder) {
     DesktopPaths paths;
-    paths.resources = options.resourcesDir.empty() ? builtResources : options.resourcesDir;
+    if (!options.resourcesDir.empty()) {
+        paths.resources = absolute(options.resourcesDir);
+    } else {
+        std::vector<std::string> candidates = resourceCandidates(programFolder);
+        for (const std::string& candidate : candidates) {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(candidate + "/settings/lukira.json", error)) {
+                paths.resources = candidate;
+                break;
+            }
+        }
+        // None holds the game: the first is named in the error.
+        if (paths.resources.empty() && !candidates.empty()) paths.resources = candidates.front();
+    }
     paths.writable = options.dataDir.empty()
                          ? environmentOr("XDG_DATA_HOME", home() + "/.local/share") + "/lukira"
                          : absolute(options.dataDir);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "desktop/host_options.h"
 
@@ -16,8 +17,12 @@ struct DesktopPaths {
     std::string gallery;
 };
 
-// `builtResources` is the resource folder of the build, the default.
-DesktopPaths resolveDesktopPaths(const HostOptions& options, const std::string& builtResources);
+// The resource folder is --resources when given, else the first of
+// `resourceCandidates(programFolder)` that holds the settings file.
+DesktopPaths resolveDesktopPaths(const HostOptions& options, const std::string& programFolder);
+// Where resources lie from the program's folder: installed
+// (bin/../share/lukira/resources), then the build tree (desktop/../resources).
+std::vector<std::string> resourceCandidates(const std::string& programFolder);
 
 // Creates the folders named on the command line that a run writes into
 // (--shots, --gallery and the folder of --sound-log); false with `error`

@@ -23,6 +23,7 @@
 #include "engine/render/render_device.h"
 #include "engine/render/render_queue.h"
 #include "engine/sound/sound_service.h"
+#include "engine/storage/file_utils.h"
 #include "engine/ui/message_box.h"
 #include "engine/ui/web_view_factory.h"
 
@@ -106,6 +107,22 @@ struct Host {
     }
 };
 
+// The program's icon from the resource folder, for the window list and the
+// task bar; without it the window keeps the system's default.
+void setWindowIcon(SDL_Window* window) {
+    std::string path = storage::FileUtils::instance().fullPathFor("internal/LukiraIcon.png");
+    image::Image icon = path.empty() ? image::Image() : image::decodeImageFile(path);
+    if (icon.empty()) {
+        LK_LOGW(kTag, "no window icon in the resource folder");
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.bytes().data(), icon.width(), icon.height(), 32,
+                                                              icon.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 bool createWindow(Host& host, const HostOptions& options, const director::ContextAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -132,6 +149,7 @@ bool createWindow(Host& host, const HostOptions& options, const director::Contex
         return false;
     }
     SDL_GL_SetSwapInterval(1);
+    if (!options.headless) setWindowIcon(host.window);
     host.renderer = std::make_unique<gl::Renderer>();
     if (!host.renderer->valid()) return false;
     host.updateSize();

@@ -15,6 +15,7 @@
 #include "desktop/host.h"
 #include "desktop/sound_log.h"
 #include "engine/base/log.h"
+#include "engine/base/program_path.h"
 #include "engine/base/random.h"
 #include "engine/nodes/texture_cache.h"
 #include "engine/sound/sound_service.h"
@@ -71,10 +72,10 @@ int main(int argc, char** argv) {
         return lk::desktop::runHost(options, [&demo](const lk::desktop::HostOptions&) { return demo.get(); });
     }
 
-    lk::desktop::DesktopPaths paths = lk::desktop::resolveDesktopPaths(options, LUKIRA_BUILT_RESOURCES);
+    lk::desktop::DesktopPaths paths = lk::desktop::resolveDesktopPaths(options, lk::programFolder());
     std::error_code missing;
     if (!std::filesystem::is_directory(paths.resources, missing)) {
-        return fail("the resource folder " + paths.resources + " does not exist (build target resources, or --resources DIR)");
+        return fail("no resource folder at " + paths.resources + " (build the target resources, or give --resources DIR)");
     }
     auto& files = lk::storage::FileUtils::instance();
     files.setSearchPaths({paths.resources});

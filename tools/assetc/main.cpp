@@ -54,8 +54,16 @@ Image renderSvgFile(const std::string& path) {
 }
 
 void cmdFile(const Args& a) {
-    needArgs(a, 2, "file IN.svg OUT.png|OUT.jpg");
-    Image image = renderSvgFile(a[0]);
+    needArgs(a, 2, "file IN.svg OUT.png|OUT.jpg [SIZE]");
+    // A SIZE renders a square picture (an icon) at SIZE x SIZE pixels.
+    Image image;
+    if (a.size() > 2) {
+        Svg svg(a[0]);
+        int size = std::stoi(a[2]);
+        image = svg.render(size, size, 0, 0, static_cast<double>(size) / svg.width());
+    } else {
+        image = renderSvgFile(a[0]);
+    }
     if (endsWith(a[1], ".jpg")) writeJpeg(a[1], image, kJpegQuality);
     else writePng(a[1], image);
 }

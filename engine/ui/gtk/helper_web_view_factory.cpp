@@ -6,27 +6,25 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/base/program_path.h"
+
 namespace lk::ui {
 namespace {
 
 bool isExecutable(const std::string& path) { return !path.empty() && access(path.c_str(), X_OK) == 0; }
-
-std::string besideThisProgram(const char* name) {
-    char self[4096];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return std::string();
-    std::string path(self, static_cast<size_t>(n));
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1) + name;
-}
 
 }  // namespace
 
 std::string findWebViewHelper() {
     const char* fromEnv = std::getenv("LUKIRA_WEBVIEW_HELPER");
     if (fromEnv && *fromEnv) return isExecutable(fromEnv) ? fromEnv : std::string();
-    std::string beside = besideThisProgram("lukira-webview");
-    if (isExecutable(beside)) return beside;
+    // Beside the program in the build tree, under libexec where installed.
+    const std::string folder = programFolder();
+    if (!folder.empty()) {
+        for (const char* place : {"lukira-webview", "../libexec/lukira/lukira-webview"}) {
+            if (isExecutable(folder + place)) return folder + place;
+        }
+    }
 #ifdef LUKIRA_WEBVIEW_HELPER_BUILT
     if (isExecutable(LUKIRA_WEBVIEW_HELPER_BUILT)) return LUKIRA_WEBVIEW_HELPER_BUILT;
 #endif
