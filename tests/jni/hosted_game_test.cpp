@@ -17,7 +17,7 @@ TEST(HostedGame, APhotoReachesTheGalleryAndTheHostsTextIsShownAndPauseStopsFrame
     const std::string confirmation = "Foto sudah masuk galeri \xE2\x80\x94 bagus sekali, Kakak! \xF0\x9F\x93\xB7";
     std::ofstream(run.dir / "script.txt") << "wait 1.0\ntap 571 457\nwait 1.5\ntap 60 60\nwait 6.0\n";
     run.runBare({"-Xcheck:jni", "-cp", LUKIRA_HOSTED_CLASS_PATH, "lukira.test.HostedGame", LUKIRA_HOSTED_LIBRARY,
-                 run.gallery().string(), confirmation, "--headless", "--seed", "3", "--start", "chooser", "--script",
+                 run.gallery().string(), confirmation, "--headless", "--resources", LUKIRA_BUILT_RESOURCES, "--seed", "3", "--start", "chooser", "--script",
                  (run.dir / "script.txt").string(), "--shots", run.shots().string(), "--data-dir",
                  run.data().string(), "--gallery", run.gallery().string(), "--sound-log",
                  (run.dir / "sound.txt").string(), "--content-base", "http://127.0.0.1:9"});

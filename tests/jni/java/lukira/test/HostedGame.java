@@ -53,7 +53,9 @@ public final class HostedGame {
         String[] game = Arrays.copyOfRange(args, 3, args.length);
         Thread frames = new Thread(() -> code[0] = run(game), "frames");
         frames.start();
-        check(confirmed.await(120, TimeUnit.SECONDS), "the gallery copy was never confirmed");
+        long patience = System.nanoTime() + TimeUnit.SECONDS.toNanos(120);
+        while (!confirmed.await(50, TimeUnit.MILLISECONDS) && frames.isAlive() && System.nanoTime() < patience) {}
+        check(confirmed.getCount() == 0, "the gallery copy was never confirmed (the game ended with " + code[0] + ")");
 
         check(musicPlaying(), "no music before the background");
         CreativeWrapper.onAppPaused();
