@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "desktop/script.h"
+#include "desktop/window_geometry.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
 #include "engine/director/frame_lock.h"
@@ -19,13 +21,11 @@
 #include "engine/image/image_decoder.h"
 #include "engine/image/png_codec.h"
 #include "engine/input/key_code.h"
-#include "engine/net/http_client.h"
+#include "engine/platform/frame.h"
+#include "engine/platform/services.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_queue.h"
-#include "engine/sound/sound_service.h"
 #include "engine/storage/file_utils.h"
-#include "engine/ui/message_box.h"
-#include "engine/ui/web_view_factory.h"
 
 namespace lk::desktop {
 namespace {
@@ -41,13 +41,22 @@ struct Host {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::unique_ptr<gl::Renderer> renderer;
+    Uint32 windowFlags = 0;
+    std::string title;
+    // The framebuffer in pixels and the window in its own units; they
+    // differ on a display that scales windows.
     int width = 0;
     int height = 0;
+    WindowSize windowSize;
+    bool headless = false;
+    // Headless full screen: the display's size, and the window's before it.
+    bool headlessFullScreen = false;
+    WindowSize windowedSize;
     bool backgrounded = false;
-    bool mouseDown = false;
     bool firstFrameDrawn = false;
-    // A script's run: the files a frame saves are finished within it.
-    bool scripted = false;
+    // Touches (the mouse is touch 0) that began inside the visible area;
+    // only they go on to move and end.
+    std::set<int> touches;
 
     ~Host() {
         renderer.reset();
@@ -56,18 +65,92 @@ struct Host {
         SDL_Quit();
     }
 
+    // Asked every frame: not every window system reports every change.
     void updateSize() {
-        SDL_GL_GetDrawableSize(window, &width, &height);
+        SDL_GetWindowSize(window, &windowSize.width, &windowSize.height);
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window, &w, &h);
+        if (w == width && h == height) return;
+        width = w;
+        height = h;
         director::Director::instance().setFrameSize(static_cast<float>(width), static_cast<float>(height));
     }
 
-    void drawFrame() {
-        director::FrameScope frame;
+    // The offscreen driver keeps a window's surface at the size it was
+    // made with, so a headless resize makes a new window of the new size
+    // for the same context.
+    bool replaceHeadlessWindow(int w, int h) {
+        SDL_Window* next = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, windowFlags);
+        if (!next || SDL_GL_MakeCurrent(next, context) != 0) {
+            LK_LOGE(kTag, "cannot resize the window to %dx%d: %s", w, h, SDL_GetError());
+            if (next) SDL_DestroyWindow(next);
+            SDL_GL_MakeCurrent(window, context);
+            return false;
+        }
+        SDL_DestroyWindow(window);
+        window = next;
+        updateSize();
+        return true;
+    }
+
+    bool resize(int w, int h) {
+        if (headless) {
+            headlessFullScreen = false;
+            return replaceHeadlessWindow(w, h);
+        }
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowSize(window, w, h);
+        updateSize();
+        return true;
+    }
+
+    void toggleFullScreen() {
+        if (!headless) {
+            bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            updateSize();
+            return;
+        }
+        if (headlessFullScreen) {
+            if (replaceHeadlessWindow(windowedSize.width, windowedSize.height)) headlessFullScreen = false;
+            return;
+        }
+        SDL_DisplayMode mode{};
+        if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return;
+        WindowSize before = windowSize;
+        if (replaceHeadlessWindow(mode.w, mode.h)) {
+            headlessFullScreen = true;
+            windowedSize = before;
+        }
+    }
+
+    // Touches that begin in a bar are dropped, with their moves and end.
+    void touchBegan(int id, Vec2 pixel) {
         director::Director& director = director::Director::instance();
-        render::RenderQueue queue;
-        director.drawScene(queue);
-        gl::FrameStats stats = renderer->drawFrame(queue, director.getViewTransform(), width, height);
-        director.setVerticesDrawnLastFrame(stats.vertices);
+        if (!director.isFramePointVisible(pixel)) return;
+        touches.insert(id);
+        director.handleTouchesBegan({id}, {pixel});
+    }
+    void touchMoved(int id, Vec2 pixel) {
+        if (touches.count(id)) director::Director::instance().handleTouchesMoved({id}, {pixel});
+    }
+    void touchEnded(int id, Vec2 pixel) {
+        if (touches.erase(id)) director::Director::instance().handleTouchesEnded({id}, {pixel});
+    }
+
+    // A mouse position in window units (y down) in framebuffer pixels.
+    Vec2 mousePixels(int x, int y) const {
+        return windowToFramePixels(Vec2(static_cast<float>(x), static_cast<float>(y)), windowSize, {width, height});
+    }
+
+    // The window's surface: its drawable size changes with the window, and
+    // the scene shows only inside the director's visible area.
+    platform::Frame frame{{[this](render::RenderQueue& queue, const AffineTransform& view) {
+        return renderer->drawFrame(queue, view, width, height, director::Director::instance().getViewportRect())
+            .vertices;
+    }}};
+
+    void noteFirstFrame() {
         if (!firstFrameDrawn) {
             firstFrameDrawn = true;
             double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
@@ -75,22 +158,21 @@ struct Host {
         }
     }
 
-    // One frame under the frame lock: replies and web views first, then
-    // time, drawing, and the message boxes between frames (a desktop box
-    // blocks while it is open). With `onlyWhileRunning`, a stopped frame
-    // loop makes no frame and the call says so.
+    void drawFrame() {
+        frame.draw();
+        noteFirstFrame();
+    }
+
+    // With `onlyWhileRunning`, a stopped frame loop (a host stopped it in
+    // the background) makes no frame and the call says so. A minimised
+    // window makes none either.
     bool step(bool onlyWhileRunning = false) {
-        director::FrameScope frame;
-        if (onlyWhileRunning && !director::Director::instance().isAnimating()) return false;
-        net::httpClient().pump();
-        ui::pumpWebViews();
-        director::Director::instance().step(kFrame);
-        drawFrame();
-        // Drawing pumps the saves finished so far; a script waits for the
-        // rest, so its frames come out the same on every machine.
-        if (scripted) render::renderDevice().waitForPendingSaves();
-        ui::messageBox().showPending();
-        return true;
+        director::FrameScope scope;
+        if (backgrounded) return false;
+        updateSize();
+        platform::FrameStats stats = onlyWhileRunning ? frame.runWhileAnimating(kFrame) : frame.run(kFrame);
+        if (stats.ran) noteFirstFrame();
+        return stats.ran;
     }
 
     // Design units (y up) to framebuffer pixels (y down), as windows report.
@@ -137,8 +219,17 @@ bool createWindow(Host& host, const HostOptions& options, const director::Contex
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!options.headless) flags |= SDL_WINDOW_RESIZABLE;
     if (!options.headless && options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    host.window = SDL_CreateWindow(options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
-                                   options.windowHeight, flags);
+    host.windowFlags = flags;
+    host.title = options.windowTitle;
+    host.headless = options.headless;
+    WindowSize size{options.windowWidth, options.windowHeight};
+    if (size.width <= 0 || size.height <= 0) {
+        SDL_Rect usable{};
+        if (options.headless || SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+        size = defaultWindowSize(usable.w, usable.h);
+    }
+    host.window = SDL_CreateWindow(options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   size.width, size.height, flags);
     if (!host.window) {
         LK_LOGE(kTag, "cannot open a window: %s", SDL_GetError());
         return false;
@@ -166,7 +257,7 @@ bool saveShot(Host& host, const HostOptions& options, const std::string& name) {
     return true;
 }
 
-int runScript(Host& host, const HostOptions& options) {
+int runScript(Host& host, const HostOptions& options, director::Application& app) {
     std::ifstream in(options.scriptPath);
     if (!in) {
         std::fprintf(stderr, "lukira: cannot read script %s\n", options.scriptPath.c_str());
@@ -180,36 +271,51 @@ int runScript(Host& host, const HostOptions& options) {
         return 2;
     }
     director::Director& director = director::Director::instance();
-    host.scripted = true;
+    // The files a frame saves are finished within it, so a script's frames
+    // come out the same on every machine.
+    host.frame.setFinishSaves(true);
     host.drawFrame();
     for (const ScriptStep& step : script.steps) {
-        std::vector<int> ids{kMouseTouchId};
-        std::vector<Vec2> at{host.designToPixels(step.point)};
+        Vec2 at = host.designToPixels(step.point);
         switch (step.kind) {
             case ScriptStep::Kind::Wait:
                 // A game that ends itself mid-wait stops the wait, so the
                 // time reported below is when it ended. While a host has
                 // stopped the frame loop (in the background) no frame is
-                // made and the wait waits for the loop to restart.
-                for (int frames = static_cast<int>(step.seconds * 60.0f + 0.5f); frames > 0 && !director.isEndRequested();) {
+                // made and the wait waits for the loop to restart; while the
+                // script has minimised the window, the wait passes without
+                // frames.
+                for (int frames = static_cast<int>(step.seconds * 60.0f + 0.5f);
+                     frames > 0 && !director.isEndRequested() && !host.backgrounded;) {
                     if (host.step(true)) --frames;
                     else SDL_Delay(2);
                 }
                 break;
             case ScriptStep::Kind::Tap:
-                director.handleTouchesBegan(ids, at);
+                host.touchBegan(kMouseTouchId, at);
                 host.step();
-                director.handleTouchesEnded(ids, at);
+                host.touchEnded(kMouseTouchId, at);
                 host.step();
                 break;
-            case ScriptStep::Kind::Down: director.handleTouchesBegan(ids, at); host.step(); break;
-            case ScriptStep::Kind::Move: director.handleTouchesMoved(ids, at); host.step(); break;
-            case ScriptStep::Kind::Up: director.handleTouchesEnded(ids, at); host.step(); break;
+            case ScriptStep::Kind::Down: host.touchBegan(kMouseTouchId, at); host.step(); break;
+            case ScriptStep::Kind::Move: host.touchMoved(kMouseTouchId, at); host.step(); break;
+            case ScriptStep::Kind::Up: host.touchEnded(kMouseTouchId, at); host.step(); break;
             case ScriptStep::Kind::KeyBack:
                 director.handleKey(input::kKeyBack, true);
                 director.handleKey(input::kKeyBack, false);
                 host.step();
                 break;
+            case ScriptStep::Kind::FullScreen: host.toggleFullScreen(); host.step(); break;
+            case ScriptStep::Kind::Resize:
+                if (!host.resize(step.width, step.height)) {
+                    std::fprintf(stderr, "lukira: %s: line %d: cannot resize the window\n", options.scriptPath.c_str(),
+                                 step.line);
+                    return 3;
+                }
+                host.step();
+                break;
+            case ScriptStep::Kind::Minimize: host.background(true, app); break;
+            case ScriptStep::Kind::Restore: host.background(false, app); host.step(); break;
             case ScriptStep::Kind::Shot:
                 host.drawFrame();
                 if (!saveShot(host, options, step.name)) {
@@ -235,42 +341,44 @@ void logPeakMemory() {
 
 void handleEvent(Host& host, const SDL_Event& event, director::Application& app, bool& quit) {
     director::Director& director = director::Director::instance();
-    auto one = [](float x, float y) { return std::vector<Vec2>{Vec2(x, y)}; };
     switch (event.type) {
         case SDL_QUIT: quit = true; break;
+        // Losing focus is no reason to stop: the game goes on behind
+        // other windows. Minimised, or sent away by the system, it rests.
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: host.background(true, app); break;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND: host.background(false, app); break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED: host.updateSize(); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED: host.background(true, app); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                case SDL_WINDOWEVENT_RESTORED: host.background(false, app); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED: host.background(false, app); break;
                 default: break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-            host.mouseDown = true;
-            director.handleTouchesBegan({kMouseTouchId}, one(event.button.x * 1.0f, event.button.y * 1.0f));
+            host.touchBegan(kMouseTouchId, host.mousePixels(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID || !host.mouseDown) break;
-            director.handleTouchesMoved({kMouseTouchId}, one(event.motion.x * 1.0f, event.motion.y * 1.0f));
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            host.touchMoved(kMouseTouchId, host.mousePixels(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-            host.mouseDown = false;
-            director.handleTouchesEnded({kMouseTouchId}, one(event.button.x * 1.0f, event.button.y * 1.0f));
+            host.touchEnded(kMouseTouchId, host.mousePixels(event.button.x, event.button.y));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             // Finger ids stay apart from the mouse's touch id 0.
             int id = 1 + static_cast<int>(event.tfinger.fingerId & 0x3FFFFFFF);
-            auto at = one(event.tfinger.x * host.width, event.tfinger.y * host.height);
-            if (event.type == SDL_FINGERDOWN) director.handleTouchesBegan({id}, at);
-            else if (event.type == SDL_FINGERMOTION) director.handleTouchesMoved({id}, at);
-            else director.handleTouchesEnded({id}, at);
+            Vec2 at(event.tfinger.x * static_cast<float>(host.width), event.tfinger.y * static_cast<float>(host.height));
+            if (event.type == SDL_FINGERDOWN) host.touchBegan(id, at);
+            else if (event.type == SDL_FINGERMOTION) host.touchMoved(id, at);
+            else host.touchEnded(id, at);
             break;
         }
         case SDL_KEYDOWN:
@@ -280,8 +388,7 @@ void handleEvent(Host& host, const SDL_Event& event, director::Application& app,
             if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
                 if (!event.key.repeat) director.handleKey(input::kKeyBack, pressed);
             } else if (key == SDLK_F11 && pressed && !event.key.repeat) {
-                bool full = SDL_GetWindowFlags(host.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                SDL_SetWindowFullscreen(host.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                host.toggleFullScreen();
             }
             break;
         }
@@ -294,6 +401,12 @@ int runWindow(Host& host, director::Application& app) {
     bool quit = false;
     while (!quit && !director.isEndRequested()) {
         SDL_Event event;
+        if (host.backgrounded) {
+            // Resting: no frame is stepped or drawn until the window returns.
+            if (SDL_WaitEventTimeout(&event, 250)) handleEvent(host, event, app, quit);
+            while (SDL_PollEvent(&event)) handleEvent(host, event, app, quit);
+            continue;
+        }
         while (SDL_PollEvent(&event)) handleEvent(host, event, app, quit);
         Uint64 start = SDL_GetPerformanceCounter();
         host.step();
@@ -316,7 +429,7 @@ bool hasUsableDisplay(bool started) {
 
 }  // namespace
 
-int runHost(const HostOptions& options, const ApplicationFactory& makeApplication) {
+int runHost(const HostOptions& options, platform::Services& services, const ApplicationFactory& makeApplication) {
     if (options.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -333,18 +446,15 @@ int runHost(const HostOptions& options, const ApplicationFactory& makeApplicatio
         return 1;
     }
     Host host;
+    director::Director::instance().setNarrowestAspect(kNarrowestAspect);
     director::Application* app = makeApplication(options);
     if (!app || !createWindow(host, options, app->initContextAttributes())) return 1;
     if (!app->applicationDidFinishLaunching()) return 1;
-    int code = options.headless ? (options.scriptPath.empty() ? 0 : runScript(host, options)) : runWindow(host, *app);
+    int code = options.headless ? (options.scriptPath.empty() ? 0 : runScript(host, options, *app)) : runWindow(host, *app);
     if (options.headless) logPeakMemory();
-    // Files still being written (a photo taken just before the end) are
-    // finished, and their steps run while the scene is still there.
-    if (!render::renderDevice().waitForPendingSaves(std::chrono::seconds(5)))
-        LK_LOGE(kTag, "files still being written at the end; they are finished without their steps");
-    director::Director::instance().reset();
-    net::httpClient().shutdown(500);
-    sound::service().shutdown();
+    // While the window and its GL context still exist: files still being
+    // written are finished with the scene there, then everything goes.
+    services.shutdown();
     return code;
 }
 

@@ -130,7 +130,7 @@ const char* hostUsage() {
            "  -h, --help               show these options and leave\n"
            "  -V, --version            show the version and leave\n"
            "      --fullscreen         start in full screen (F11 switches)\n"
-           "      --window WxH         window size in pixels (default 1024x768)\n"
+           "      --window WxH         window size in pixels (default 4:3, 80 % of the display)\n"
            "      --data-dir DIR       where work, settings and photos are kept (default ~/.local/share/lukira)\n"
            "      --gallery DIR        where photos are copied (default the pictures folder's Lukira)\n"
            "      --resources DIR      the game's resource folder (default found beside the program)\n"

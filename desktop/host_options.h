@@ -20,8 +20,9 @@ struct HostOptions {
     std::string dataDir;       // empty: the XDG data home's lukira/
     std::string galleryDir;    // empty: the XDG pictures folder's Lukira/
     std::string resourcesDir;  // empty: installed or built beside the binary
-    int windowWidth = 1024;
-    int windowHeight = 768;
+    // 0 x 0: 4:3 at about 80 % of the display's height (1024 x 768 headless).
+    int windowWidth = 0;
+    int windowHeight = 0;
     std::optional<uint32_t> seed;
     std::string start = "splash";  // splash, menu, chooser or canvas:N
     int startPicture = -1;         // N of canvas:N

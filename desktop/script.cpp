@@ -22,6 +22,20 @@ bool isBareImageName(const std::string& name) {
     return name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
 }
 
+bool parseWindowSize(const std::string& text, int& width, int& height) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    char* end = nullptr;
+    long w = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() + x || x == 0) return false;
+    const char* rest = text.c_str() + x + 1;
+    long h = std::strtol(rest, &end, 10);
+    if (!*rest || *end != '\0' || w < 16 || h < 16 || w > 16384 || h > 16384) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 }  // namespace
 
 Script parseScript(const std::string& text) {
@@ -57,8 +71,15 @@ Script parseScript(const std::string& text) {
             if (w.size() != 3 || !parseNumber(w[1], step.point.x) || !parseNumber(w[2], step.point.y))
                 return fail(verb + " needs two numbers X Y");
         } else if (verb == "key") {
-            if (w.size() != 2 || w[1] != "back") return fail("key knows only 'back'");
-            step.kind = ScriptStep::Kind::KeyBack;
+            if (w.size() != 2 || (w[1] != "back" && w[1] != "f11")) return fail("key knows only 'back' and 'f11'");
+            step.kind = w[1] == "back" ? ScriptStep::Kind::KeyBack : ScriptStep::Kind::FullScreen;
+        } else if (verb == "window") {
+            step.kind = ScriptStep::Kind::Resize;
+            if (w.size() != 2 || !parseWindowSize(w[1], step.width, step.height))
+                return fail("window needs WIDTHxHEIGHT, each 16 to 16384");
+        } else if (verb == "minimize" || verb == "restore") {
+            if (w.size() != 1) return fail(verb + " takes nothing more");
+            step.kind = verb == "minimize" ? ScriptStep::Kind::Minimize : ScriptStep::Kind::Restore;
         } else if (verb == "shot") {
             if (w.size() != 2 || !isBareImageName(w[1])) return fail("shot needs a file name ending in .png");
             step.kind = ScriptStep::Kind::Shot;

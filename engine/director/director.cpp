@@ -1,6 +1,7 @@
 #include "engine/director/director.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/actions/action.h"
 #include "engine/render/render_queue.h"
@@ -40,6 +41,7 @@ void Director::reset() {
     frameSize_ = {kDefaultWidth, kDefaultHeight};
     designSize_ = {kDefaultWidth, kDefaultHeight};
     policy_ = ResolutionPolicy::FixedHeight;
+    narrowestAspect_ = 0;
     updateResolution();
     animationInterval_ = 1.0f / 60.0f;
     animating_ = true;
@@ -139,8 +141,10 @@ void Director::end() {
 
 void Director::setFrameSize(float width, float height) {
     frameSize_ = {width, height};
-    updateResolution();
+    fitVisibleArea();
 }
+
+void Director::setNarrowestAspect(float widthOverHeight) { narrowestAspect_ = std::max(0.0f, widthOverHeight); }
 
 void Director::setDesignResolution(float width, float height, ResolutionPolicy policy) {
     designSize_ = {width, height};
@@ -148,30 +152,41 @@ void Director::setDesignResolution(float width, float height, ResolutionPolicy p
     updateResolution();
 }
 
+// Chooses the visible area from the policy and the current framebuffer.
 void Director::updateResolution() {
     const float fw = frameSize_.width, fh = frameSize_.height;
-    const float dw = designSize_.width, dh = designSize_.height;
     if (frameSize_.empty() || designSize_.empty()) {
-        scale_ = 1;
         visibleSize_ = designSize_;
+    } else if (policy_ == ResolutionPolicy::FixedHeight) {
+        float aspect = std::max(fw / fh, narrowestAspect_);
+        visibleSize_ = {designSize_.height * aspect, designSize_.height};
+    } else {
+        visibleSize_ = designSize_;
+    }
+    fitVisibleArea();
+}
+
+// Scales the visible area to fit the framebuffer, centred on whole pixels.
+void Director::fitVisibleArea() {
+    const float fw = frameSize_.width, fh = frameSize_.height;
+    const float vw = visibleSize_.width, vh = visibleSize_.height;
+    if (frameSize_.empty() || visibleSize_.empty()) {
+        scale_ = 1;
         viewport_ = Rect(0, 0, fw, fh);
         return;
     }
-    if (policy_ == ResolutionPolicy::FixedHeight) {
-        scale_ = fh / dh;
-        visibleSize_ = {fw / scale_, dh};
-        viewport_ = Rect(0, 0, fw, fh);
-    } else {
-        scale_ = std::min(fw / dw, fh / dh);
-        visibleSize_ = designSize_;
-        float w = dw * scale_, h = dh * scale_;
-        viewport_ = Rect((fw - w) * 0.5f, (fh - h) * 0.5f, w, h);
-    }
+    scale_ = std::min(fw / vw, fh / vh);
+    float w = std::min(fw, std::round(vw * scale_)), h = std::min(fh, std::round(vh * scale_));
+    viewport_ = Rect(std::floor((fw - w) * 0.5f), std::floor((fh - h) * 0.5f), w, h);
 }
-
 AffineTransform Director::getViewTransform() const {
     return AffineTransform::scaling(scale_, scale_)
         .concat(AffineTransform::translation(viewport_.origin.x, viewport_.origin.y));
+}
+
+bool Director::isFramePointVisible(Vec2 pixel) const {
+    float y = frameSize_.height - pixel.y;
+    return pixel.x >= viewport_.minX() && pixel.x < viewport_.maxX() && y > viewport_.minY() && y <= viewport_.maxY();
 }
 
 Vec2 Director::convertFramePointToDesign(Vec2 pixel) const {

@@ -2,6 +2,12 @@
 // replaces it directly or behind a fade to black, fits the design resolution
 // to the framebuffer, advances time and hands input to the event dispatcher.
 //
+// Resolution: setDesignResolution() chooses the visible area (in design
+// units) from the policy and the framebuffer of that moment; it stays the
+// same for the life of the choice. A later framebuffer size (a resized
+// window, full screen) only scales that area to fit, centred, with bars
+// where the shapes differ.
+//
 // Time: step(dt) is the only way time advances. A step first applies a
 // replacement asked for since the last step, then advances the actions and
 // scheduled callbacks of running nodes (Scheduler), then the fade. Input
@@ -55,8 +61,12 @@ public:
     bool hasPendingReplacement() const { return pending_ != nullptr; }
 
     // --- resolution -----------------------------------------------------
-    // Framebuffer size in pixels.
+    // Framebuffer size in pixels: refits the chosen visible area.
     void setFrameSize(float width, float height);
+    // The narrowest width : height the visible area is chosen with; a
+    // narrower framebuffer gets the area of that shape, with bars above and
+    // below. 0 (the default) sets no limit.
+    void setNarrowestAspect(float widthOverHeight);
     Size getFrameSize() const { return frameSize_; }
     void setDesignResolution(float width, float height, ResolutionPolicy policy);
     Size getDesignResolution() const { return designSize_; }
@@ -68,8 +78,11 @@ public:
     // Design units to framebuffer pixels (y up, origin at the lower left,
     // including the offset of show-all bars).
     AffineTransform getViewTransform() const;
-    // Where the visible area lies in the framebuffer, in pixels (lower-left origin).
+    // Where the visible area lies in the framebuffer, in whole pixels
+    // (lower-left origin); outside it are the bars.
     Rect getViewportRect() const { return viewport_; }
+    // Whether a framebuffer pixel position (y down) lies inside the visible area.
+    bool isFramePointVisible(Vec2 pixel) const;
     float getScale() const { return scale_; }
     // A framebuffer pixel position (y down, as windows report) in design units.
     Vec2 convertFramePointToDesign(Vec2 pixel) const;
@@ -112,6 +125,7 @@ public:
 private:
     Director();
     void updateResolution();
+    void fitVisibleArea();
     void applyPendingReplacement();
     void finishTransition();
     std::vector<Vec2> toDesign(const std::vector<Vec2>& pixels) const;
@@ -127,6 +141,7 @@ private:
     Size frameSize_;
     Size designSize_;
     ResolutionPolicy policy_ = ResolutionPolicy::FixedHeight;
+    float narrowestAspect_ = 0;
     Size visibleSize_;
     Rect viewport_;
     float scale_ = 1;

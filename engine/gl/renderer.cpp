@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -193,6 +194,7 @@ render::TargetHandle Renderer::createTarget(int width, int height) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.depthStencil);
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status == GL_FRAMEBUFFER_COMPLETE) {
+        glDisable(GL_SCISSOR_TEST);  // a frame being drawn may clip the screen
         glViewport(0, 0, width, height);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glClearColor(0, 0, 0, 0);
@@ -201,7 +203,10 @@ render::TargetHandle Renderer::createTarget(int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    if (!passes_.empty()) glViewport(0, 0, passes_.back().width, passes_.back().height);
+    if (!passes_.empty()) {
+        glViewport(0, 0, passes_.back().width, passes_.back().height);
+        applyScissor(passes_.back());
+    }
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         LK_LOGE(kTag, "offscreen target %dx%d incomplete (0x%x)", width, height, status);
         glDeleteFramebuffers(1, &target.framebuffer);
@@ -260,8 +265,19 @@ void Renderer::runDeferred() {
     execute(queue, AffineTransform(), viewport[2], viewport[3]);
 }
 
+render::SurfaceDrawer Renderer::screen(int width, int height) {
+    return [this, width, height](render::RenderQueue& queue, const AffineTransform& view) {
+        return drawFrame(queue, view, width, height).vertices;
+    };
+}
+
 FrameStats Renderer::drawFrame(render::RenderQueue& scene, const AffineTransform& view, int width, int height,
                                Color4F clear) {
+    return drawFrame(scene, view, width, height, Rect(), clear);
+}
+
+FrameStats Renderer::drawFrame(render::RenderQueue& scene, const AffineTransform& view, int width, int height,
+                               const Rect& visible, Color4F clear) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     runDeferred();
@@ -272,7 +288,9 @@ FrameStats Renderer::drawFrame(render::RenderQueue& scene, const AffineTransform
     glClearStencil(0);
     glClearDepthf(1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    frameScissor_ = visible;
     FrameStats stats = execute(scene, view, width, height);
+    frameScissor_ = Rect();
     runCompletions();
     return stats;
 }
@@ -311,8 +329,21 @@ void Renderer::uploadGeometry(const render::RenderQueue& queue) {
 void Renderer::beginPass(const Pass& pass) {
     glBindFramebuffer(GL_FRAMEBUFFER, pass.framebuffer);
     glViewport(0, 0, pass.width, pass.height);
+    applyScissor(pass);
     setProjection(pass.view, pass.width, pass.height);
     applyContentStencil(pass);
+}
+
+void Renderer::applyScissor(const Pass& pass) {
+    if (pass.scissor.size.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    auto x = static_cast<GLint>(std::lround(pass.scissor.minX()));
+    auto y = static_cast<GLint>(std::lround(pass.scissor.minY()));
+    glScissor(x, y, static_cast<GLsizei>(std::lround(pass.scissor.maxX()) - x),
+              static_cast<GLsizei>(std::lround(pass.scissor.maxY()) - y));
 }
 
 void Renderer::drawFullViewport() {
@@ -399,7 +430,8 @@ FrameStats Renderer::execute(render::RenderQueue& queue, const AffineTransform& 
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     size_t baseDepth = passes_.size();
-    passes_.push_back(Pass{static_cast<unsigned>(previous), width, height, view, {}});
+    passes_.push_back(Pass{static_cast<unsigned>(previous), width, height, view, {}, frameScissor_});
+    frameScissor_ = Rect();  // callbacks' own executions are not clipped
     beginPass(passes_.back());
     blend_ = -1;
     for (const render::Command& command : queue.commands()) {
@@ -429,7 +461,7 @@ FrameStats Renderer::execute(render::RenderQueue& queue, const AffineTransform& 
                     break;
                 }
                 const Target& target = found->second;
-                passes_.push_back(Pass{target.framebuffer, target.width, target.height, command.targetView, {}});
+                passes_.push_back(Pass{target.framebuffer, target.width, target.height, command.targetView, {}, {}});
                 beginPass(passes_.back());
                 GLbitfield mask = GL_STENCIL_BUFFER_BIT;
                 glClearStencil(0);
@@ -459,6 +491,8 @@ FrameStats Renderer::execute(render::RenderQueue& queue, const AffineTransform& 
     while (passes_.size() > baseDepth + 1) passes_.pop_back();
     passes_.pop_back();
     glDisable(GL_STENCIL_TEST);
+    if (passes_.empty()) glDisable(GL_SCISSOR_TEST);
+    else applyScissor(passes_.back());  // an execution run from a callback of another
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     return stats;

@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "engine/base/affine_transform.h"
+#include "engine/base/rect.h"
 #include "engine/render/render_device.h"
+#include "engine/render/surface_drawer.h"
 
 namespace lk::gl {
 
@@ -45,6 +47,15 @@ public:
     // host's one pump a frame. Returns what the scene queue drew.
     FrameStats drawFrame(render::RenderQueue& scene, const AffineTransform& view, int width, int height,
                          Color4F clear = Color4F(0, 0, 0, 1));
+    // The same, with the scene drawn only inside `visible` (framebuffer
+    // pixels, lower-left origin, rounded to whole pixels); the rest of the
+    // framebuffer keeps `clear`. Offscreen targets drawn meanwhile are
+    // not clipped.
+    FrameStats drawFrame(render::RenderQueue& scene, const AffineTransform& view, int width, int height,
+                         const Rect& visible, Color4F clear = Color4F(0, 0, 0, 1));
+    // drawFrame (the whole framebuffer visible) into a default framebuffer of width x height pixels, as the
+    // frame's surface (engine/platform/frame.h).
+    render::SurfaceDrawer screen(int width, int height);
     // Executes one queue into the default framebuffer without clearing.
     FrameStats execute(render::RenderQueue& queue, const AffineTransform& view, int width, int height);
     // Pixels of the default framebuffer, rows from the top.
@@ -72,11 +83,13 @@ private:
         int height = 0;
         AffineTransform view;
         std::vector<bool> clips;  // inverted flag per open clip
+        Rect scissor;             // empty: the whole framebuffer
     };
 
     void buildProgram();
     void runDeferred();
     void beginPass(const Pass& pass);
+    void applyScissor(const Pass& pass);
     void setProjection(const AffineTransform& view, int width, int height);
     void setBlend(render::BlendMode blend);
     void bindTexture(render::TextureHandle texture);
@@ -99,6 +112,7 @@ private:
     int blend_ = -1;
     unsigned boundTexture_ = ~0u;
     std::vector<Pass> passes_;
+    Rect frameScissor_;  // given to the next execute's own pass
 };
 
 }  // namespace lk::gl

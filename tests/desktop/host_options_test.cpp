@@ -43,8 +43,8 @@ TEST(HostOptions, DefaultsWithoutArguments) {
     std::string error;
     ASSERT_TRUE(parse({}, o, error));
     EXPECT_FALSE(o.headless);
-    EXPECT_EQ(o.windowWidth, 1024);
-    EXPECT_EQ(o.windowHeight, 768);
+    EXPECT_EQ(o.windowWidth, 0) << "the host fits the window to the display";
+    EXPECT_EQ(o.windowHeight, 0);
     EXPECT_EQ(o.start, "splash");
     EXPECT_FALSE(o.seed.has_value());
 }
@@ -56,9 +56,9 @@ TEST(HostOptions, FlagsAndBothValueFormsAreAccepted) {
         int width, height;
     };
     const Case cases[] = {
-        {{"--help"}, true, false, false, 1024, 768},
-        {{"-h"}, true, false, false, 1024, 768},
-        {{"--version"}, false, true, false, 1024, 768},
+        {{"--help"}, true, false, false, 0, 0},
+        {{"-h"}, true, false, false, 0, 0},
+        {{"--version"}, false, true, false, 0, 0},
         {{"--fullscreen", "--window=800x600"}, false, false, true, 800, 600},
         {{"--window", "640x480", "--fullscreen"}, false, false, true, 640, 480},
     };

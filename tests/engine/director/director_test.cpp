@@ -69,6 +69,75 @@ TEST(Resolution, FixedHeightThenShowAllForWideScreens) {
     d.reset();
 }
 
+// The visible area chosen at launch holds whatever the framebuffer does
+// later: each new size fits it, centred, with bars where the shapes differ.
+TEST(Resolution, LaterFrameSizesFitTheLaunchAreaWithBars) {
+    struct Case {
+        const char* name;
+        float frameW, frameH;
+        Rect viewport;
+    } cases[] = {
+        {"16:9", 1366, 768, {171, 0, 1024, 768}},
+        {"5:4", 960, 768, {0, 24, 960, 720}},
+        {"portrait", 600, 1000, {0, 275, 600, 450}},
+        {"back", 1024, 768, {0, 0, 1024, 768}},
+        {"twice the pixels", 2048, 1536, {0, 0, 2048, 1536}},
+    };
+    Director& d = Director::instance();
+    d.reset();
+    d.setFrameSize(1024, 768);
+    d.setDesignResolution(1024, 768, ResolutionPolicy::FixedHeight);
+    for (const Case& c : cases) {
+        d.setFrameSize(c.frameW, c.frameH);
+        EXPECT_EQ(d.getVisibleSize(), Size(1024, 768)) << c.name;
+        EXPECT_EQ(d.getViewportRect(), c.viewport) << c.name;
+        // The visible area's corners map to the viewport's, and back.
+        Vec2 lowerLeft = d.getViewTransform().apply({0, 0});
+        EXPECT_NEAR(lowerLeft.x, c.viewport.minX(), 0.5f) << c.name;
+        EXPECT_NEAR(lowerLeft.y, c.viewport.minY(), 0.5f) << c.name;
+        Vec2 middle = d.convertFramePointToDesign({c.frameW / 2, c.frameH / 2});
+        EXPECT_NEAR(middle.x, 512, 1) << c.name;
+        EXPECT_NEAR(middle.y, 384, 1) << c.name;
+        // A pixel just outside the viewport is in a bar; its edge pixels are not.
+        EXPECT_TRUE(d.isFramePointVisible({c.viewport.minX(), c.frameH - c.viewport.maxY()})) << c.name;
+        EXPECT_TRUE(d.isFramePointVisible({c.viewport.maxX() - 0.5f, c.frameH - c.viewport.minY() - 0.5f})) << c.name;
+        if (c.viewport.minX() > 0) {
+            EXPECT_FALSE(d.isFramePointVisible({c.viewport.minX() - 1, c.frameH / 2})) << c.name;
+        }
+        if (c.viewport.minY() > 0) {
+            EXPECT_FALSE(d.isFramePointVisible({c.frameW / 2, c.frameH - c.viewport.minY() + 0.5f})) << c.name;
+        }
+    }
+    d.reset();
+}
+
+// A window narrower than the narrowest shape shows an area of that shape,
+// with bars above and below; wider ones are chosen as before.
+TEST(Resolution, NarrowestAspectLetterboxesTallFrames) {
+    struct Case {
+        float frameW, frameH;
+        Size visible;
+        Rect viewport;
+    } cases[] = {
+        {600, 1000, {960, 768}, {0, 260, 600, 480}},
+        {1000, 1000, {960, 768}, {0, 100, 1000, 800}},
+        {1280, 1024, {960, 768}, {0, 0, 1280, 1024}},
+        {1024, 768, {1024, 768}, {0, 0, 1024, 768}},
+    };
+    Director& d = Director::instance();
+    for (const Case& c : cases) {
+        d.reset();
+        d.setNarrowestAspect(1.25f);
+        d.setFrameSize(c.frameW, c.frameH);
+        d.setDesignResolution(1024, 768, ResolutionPolicy::FixedHeight);
+        EXPECT_NEAR(d.getVisibleSize().width, c.visible.width, 1e-3f) << c.frameW << "x" << c.frameH;
+        EXPECT_EQ(d.getVisibleSize().height, c.visible.height);
+        EXPECT_EQ(d.getViewportRect(), c.viewport) << c.frameW << "x" << c.frameH;
+    }
+    d.reset();
+    EXPECT_EQ(d.getVisibleSize(), Size(1024, 768)) << "reset drops the limit";
+}
+
 TEST_F(SceneReplacement, DirectReplacementTakesEffectAtTheNextStep) {
     director().runWithScene(loggedScene("old", log));
     int afterRequest = 0;
