@@ -4,6 +4,9 @@
 
 #include "engine/base/log.h"
 #include "engine/director/director.h"
+#include "engine/image/image_decoder.h"
+#include "engine/nodes/texture_cache.h"
+#include "engine/storage/file_utils.h"
 #include "scenes/scene_splash.h"
 #include "services/global_var.h"
 #include "services/tavi_audio.h"
@@ -18,6 +21,20 @@ constexpr float kDesignWidth = 1024;
 constexpr float kDesignHeight = 768;
 constexpr float kFrameInterval = 1.0f / 60.0f;
 constexpr int kMaxEffects = 12;
+
+// Pictures the game writes itself (work files and old pictures, straight in
+// the writable folder) are the screen's size; everything else, the
+// unpacked resources below it included, is what the assets hold.
+void limitPictureSizes(const lk::Size& screen) {
+    const lk::image::Budget written =
+        lk::image::screenBudget(static_cast<int>(screen.width), static_cast<int>(screen.height));
+    lk::nodes::TextureCache::shared().setBudgetPolicy([written](const std::string& fullPath) {
+        const std::string folder = lk::storage::FileUtils::instance().writablePath();
+        const size_t slash = fullPath.find_last_of('/');
+        const bool ours = !folder.empty() && slash != std::string::npos && fullPath.substr(0, slash + 1) == folder;
+        return ours ? written : lk::image::kAssetBudget;
+    });
+}
 
 std::unique_ptr<GameApplication>& owner() {
     static std::unique_ptr<GameApplication> application;
@@ -54,6 +71,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     GlobalVar::winSize = director.getVisibleSize();
     GlobalVar::relativeSize = lk::Vec2((GlobalVar::winSize.width - kDesignWidth) * 0.5f,
                                        (GlobalVar::winSize.height - kDesignHeight) * 0.5f);
+    limitPictureSizes(GlobalVar::winSize);
     TaviAudio::setMaxStream(kMaxEffects);
     TaviUserData::init();
     director.runWithScene(firstScene_ ? firstScene_().get() : SceneSplash::scene().get());

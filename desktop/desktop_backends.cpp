@@ -8,12 +8,12 @@
 
 namespace lk::desktop {
 
-void installDesktopBackends() {
-    sound::setDefaultServiceMaker([] { return sound::MixerSoundService::open(); });
-    storage::setDefaultKeyValueStoreMaker([] { return storage::SqliteKeyValueStore::openSettings(); });
-    net::setDefaultHttpClientMaker([] { return std::make_unique<net::CurlHttpClient>(); });
-    ui::setDefaultMessageBoxMaker([] { return ui::SdlMessageBox::openWhereShown(); });
-    ui::setDefaultWebViewFactoryMaker([] { return ui::openHelperWebViewFactory(); });
+void addDesktopBackends(platform::ServicesDesc& desc) {
+    desc.sound = [] { return sound::MixerSoundService::open(); };
+    desc.store = [] { return storage::SqliteKeyValueStore::openSettings(); };
+    desc.http = [] { return std::make_unique<net::CurlHttpClient>(); };
+    desc.messageBox = [] { return ui::SdlMessageBox::openWhereShown(); };
+    desc.webViews = [] { return ui::openHelperWebViewFactory(); };
 }
 
 }  // namespace lk::desktop

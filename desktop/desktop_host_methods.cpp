@@ -3,8 +3,6 @@
 #include <SDL2/SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 #include <vorbis/vorbisfile.h>
 
 #include <cstdio>
@@ -19,6 +17,7 @@
 #include "engine/base/log.h"
 #include "engine/hostcall/static_method_registry.h"
 #include "engine/hostcall/url_opener.h"
+#include "engine/json/json.h"
 #include "engine/storage/file_utils.h"
 #include "host/host_bridge.h"
 #include "scenes/catalogue/part_positions.h"
@@ -82,21 +81,16 @@ bool hasNetworkInterface() {
 
 // One analytics call as a JSON line: {"method": ..., "args": [...]}.
 void appendAnalytics(const std::string& writable, const char* method, const Arguments& arguments) {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> json(buffer);
-    json.StartObject();
-    json.Key("method");
-    json.String(method);
-    json.Key("args");
-    json.StartArray();
+    lk::json::Value args = lk::json::Value::array();
     for (const Value& argument : arguments) {
-        if (const auto* value = std::get_if<std::string>(&argument)) json.String(value->c_str());
-        else if (const auto* number = std::get_if<int32_t>(&argument)) json.Int(*number);
+        if (const auto* value = std::get_if<std::string>(&argument)) args.push_back(*value);
+        else if (const auto* number = std::get_if<int32_t>(&argument)) args.push_back(*number);
     }
-    json.EndArray();
-    json.EndObject();
+    lk::json::Value line = lk::json::Value::object();
+    line["method"] = method;
+    line["args"] = std::move(args);
     std::ofstream out(FileUtils::joinPath(writable, "analytics.jsonl"), std::ios::app);
-    out << buffer.GetString() << '\n';
+    out << lk::json::write(line) << '\n';
     if (!out) LK_LOGE(kTag, "cannot append to analytics.jsonl");
 }
 

@@ -108,8 +108,9 @@ private:
     static void bake(lk::nodes::RenderTexture* canvas, lk::Vec2 origin, lk::scene::Node* content);
     void bakePart(int part);
     void bakeBackground();
-    // Clears the stroke nodes 0.05 s from now; the running action is also the
-    // guard against a second early bake.
+    // Removes, 0.05 s from now, the strokes that are baked by then (those
+    // drawn meanwhile stay for the next bake); the running action is also
+    // the guard against a second early bake.
     void clearStrokesLater(bool parts);
     lk::Vec2 strokePoint(lk::Vec2 worldPoint) const;
     float brushRadius() const;

@@ -4,6 +4,7 @@
 // the finger in stroke nodes and are baked into the canvases while the
 // frame grows heavy and when the finger lifts.
 #include <cstdio>
+#include <vector>
 
 #include "engine/actions/actions.h"
 #include "engine/director/director.h"
@@ -152,11 +153,10 @@ void SceneLukiraVector::onTouchMoved(const lk::input::Touch& touch) {
 
     if (selectedPart != -1) {
         dimToolsAt(point);
+        partStrokes[selectedPart]->drawSegment(from, to, brushRadius(), strokeColour);
         if (verticesDrawnLastFrame() > kPartBakeVertices && backgroundStrokes->getNumberOfRunningActions() == 0) {
             bakePart(selectedPart);
             clearStrokesLater(true);
-        } else {
-            partStrokes[selectedPart]->drawSegment(from, to, brushRadius(), strokeColour);
         }
         slideToolsAway();
     } else if (backgroundChosen) {
@@ -240,12 +240,18 @@ void SceneLukiraVector::bakeBackground() {
 }
 
 void SceneLukiraVector::clearStrokesLater(bool parts) {
-    backgroundStrokes->runAction(Sequence::create(DelayTime::create(kStrokeClearDelay), CallFunc::create([this, parts] {
-                                                      if (parts) {
-                                                          for (lk::nodes::DrawNode* strokes : partStrokes) strokes->clear();
-                                                      } else {
-                                                          backgroundStrokes->clear();
-                                                      }
-                                                  }))
-                                     .get());
+    // Only what the bake holds goes: the segments drawn during the delay
+    // are in no canvas yet and stay until the next bake.
+    std::vector<size_t> baked;
+    if (parts) {
+        for (lk::nodes::DrawNode* strokes : partStrokes) baked.push_back(strokes->segmentCount());
+    } else {
+        baked.push_back(backgroundStrokes->segmentCount());
+    }
+    auto clearBaked = [this, parts, baked] {
+        if (!parts) return backgroundStrokes->removeOldestSegments(baked[0]);
+        for (size_t n = 0; n < partStrokes.size(); ++n) partStrokes[n]->removeOldestSegments(baked[n]);
+    };
+    backgroundStrokes->runAction(
+        Sequence::create(DelayTime::create(kStrokeClearDelay), CallFunc::create(clearBaked)).get());
 }

@@ -249,11 +249,18 @@ void SceneMenu::onTouchMoved(const lk::input::Touch& touch) {
 
 void SceneMenu::onTouchEnded(const lk::input::Touch& touch) {
     if (!moreAppsPressed) return;
-    if (moreApps->getBoundingBox().containsPoint(convertTouchToNodeSpace(touch))) {
+    // Frozen, the screen is already closing (a back key in the same frame).
+    if (!freeze && moreApps->getBoundingBox().containsPoint(convertTouchToNodeSpace(touch))) {
         route = kRouteMoreApps;
         playClosing();
         TaviAudio::playEffect("sfx/touch");
     }
+    pressMoreApps(false);
+    moreAppsPressed = false;
+}
+
+void SceneMenu::onTouchCancelled(const lk::input::Touch&) {
+    if (!moreAppsPressed) return;
     pressMoreApps(false);
     moreAppsPressed = false;
 }

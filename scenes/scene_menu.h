@@ -48,6 +48,8 @@ public:
     bool onTouchBegan(const lk::input::Touch& touch);
     void onTouchMoved(const lk::input::Touch& touch);
     void onTouchEnded(const lk::input::Touch& touch);
+    // A touch taken back: the pressed look ends and nothing opens.
+    void onTouchCancelled(const lk::input::Touch& touch);
     void onKeyPressed(int keyCode);
 
     bool freeze = false;

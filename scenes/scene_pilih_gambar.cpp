@@ -265,7 +265,8 @@ void ScenePilihGambar::onTouchMoved(const lk::input::Touch& touch) {
 }
 
 void ScenePilihGambar::onTouchEnded(const lk::input::Touch& touch) {
-    if (!pressed) return;
+    // A second finger lifted after the first chose a picture opens nothing.
+    if (!pressed || freeze) return;
     lk::Vec2 point = convertTouchToNodeSpace(touch);
     for (int k = 0; k < kSlots; ++k) {
         if (!isHit(k, point)) {
@@ -281,6 +282,12 @@ void ScenePilihGambar::onTouchEnded(const lk::input::Touch& touch) {
         TaviAudio::playEffect("sfx/touch");
         break;
     }
+}
+
+void ScenePilihGambar::onTouchCancelled(const lk::input::Touch&) {
+    if (!pressed || freeze) return;
+    for (int k = 0; k < kSlots; ++k) plainLook(k);
+    pressed = false;
 }
 
 void ScenePilihGambar::ButtonBackCallback(lk::scene::Node* /*sender*/) {

@@ -7,6 +7,9 @@
 // its description gives. Main thread only.
 #pragma once
 
+#include <type_traits>
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/base/ref.h"
 #include "engine/director/director.h"
@@ -33,9 +36,18 @@ lk::RefPtr<lk::scene::Scene> makeScene(int tag = 1) {
     return scene;
 }
 
+template <typename T, typename = void>
+struct HasTouchCancelled : std::false_type {};
+template <typename T>
+struct HasTouchCancelled<T, std::void_t<decltype(std::declval<T&>().onTouchCancelled(
+                                std::declval<const lk::input::Touch&>()))>> : std::true_type {};
+
 // A one-by-one touch listener that swallows what it claims, bound to the
 // layer's onTouchBegan, onTouchMoved and onTouchEnded, with the layer's
-// scene-graph priority.
+// scene-graph priority. A cancelled touch (a second touch began under its
+// id, or the host took it back) goes to the layer's onTouchCancelled when
+// it has one, and to onTouchEnded otherwise, so no screen is left waiting
+// for a touch that will never end.
 template <typename T>
 void listenToTouches(T* layer) {
     auto listener = lk::input::EventTouchListener::create();
@@ -43,6 +55,13 @@ void listenToTouches(T* layer) {
     listener->onTouchBegan = [layer](const lk::input::Touch& touch) { return layer->onTouchBegan(touch); };
     listener->onTouchMoved = [layer](const lk::input::Touch& touch) { layer->onTouchMoved(touch); };
     listener->onTouchEnded = [layer](const lk::input::Touch& touch) { layer->onTouchEnded(touch); };
+    listener->onTouchCancelled = [layer](const lk::input::Touch& touch) {
+        if constexpr (HasTouchCancelled<T>::value) {
+            layer->onTouchCancelled(touch);
+        } else {
+            layer->onTouchEnded(touch);
+        }
+    };
     lk::director::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener.get(),
                                                                                                  layer);
 }

@@ -1,9 +1,23 @@
 #include "services/settings.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
+#include <algorithm>
 
+#include "engine/json/json.h"
 #include "engine/storage/file_utils.h"
+
+namespace {
+
+// The settings file is a few hundred bytes; anything far larger is not ours.
+constexpr size_t kMaxSettingsBytes = 64 * 1024;
+// The store's key when the key archive cannot be used: 122 letters a-z.
+constexpr size_t kFallbackKeyLength = 122;
+
+bool isFallbackKey(const std::string& key) {
+    return key.size() == kFallbackKeyLength &&
+           std::all_of(key.begin(), key.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+}  // namespace
 
 Settings& Settings::instance() {
     static Settings settings;
@@ -17,36 +31,47 @@ bool Settings::load(std::string* error) {
         if (error) *error = std::string(kFileName) + ": not found in the resource folder";
         return false;
     }
-    return loadFromText(files.readText(path), path, error);
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (!files.readFile(path, bytes, &reason, kMaxSettingsBytes)) {
+        if (error) *error = "cannot read " + reason;
+        return false;
+    }
+    return loadFromText(std::string(bytes.begin(), bytes.end()), path, error);
 }
 
 bool Settings::loadFromText(const std::string& json, const std::string& origin, std::string* error) {
-    rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
-    if (document.HasParseError()) {
-        if (error) {
-            *error = origin + ": not valid JSON at offset " + std::to_string(document.GetErrorOffset()) + ": " +
-                     rapidjson::GetParseError_En(document.GetParseError());
-        }
+    lk::json::Value document;
+    std::string reason;
+    if (!lk::json::parse(json, document, &reason)) {
+        if (error) *error = origin + ": " + reason;
         return false;
     }
-    if (!document.IsObject()) {
+    if (!document.is_object()) {
         if (error) *error = origin + ": the top level is not an object";
         return false;
     }
     std::map<std::string, std::string> values;
-    for (const auto& member : document.GetObject()) {
-        if (!member.value.IsString()) {
-            if (error) *error = origin + ": setting \"" + member.name.GetString() + "\" is not a text";
+    for (const auto& member : document.items()) {
+        if (!member.value().is_string()) {
+            if (error) *error = origin + ": setting \"" + member.key() + "\" is not a text";
             return false;
         }
-        values[member.name.GetString()] = member.value.GetString();
+        values[member.key()] = member.value().get<std::string>();
     }
     for (const char* required : {"contentBase", "apiKey", "fallbackKey", "packageName", "moreAppsUrl"}) {
         if (values.find(required) == values.end()) {
             if (error) *error = origin + ": setting \"" + required + "\" is missing";
             return false;
         }
+    }
+    if (!isFallbackKey(values["fallbackKey"])) {
+        if (error) {
+            *error = origin + ": setting \"fallbackKey\" must be " + std::to_string(kFallbackKeyLength) +
+                     " lowercase letters a-z (it has " + std::to_string(values["fallbackKey"].size()) +
+                     " characters)";
+        }
+        return false;
     }
     values_ = std::move(values);
     loaded_ = true;

@@ -1,7 +1,6 @@
 // The button melody of TaviAudio: a tune of note numbers walked one note per
 // button tap.
-#include <rapidjson/document.h>
-
+#include "engine/json/json.h"
 #include "engine/storage/file_utils.h"
 #include "services/tavi_audio.h"
 #include "services/tavi_res.h"
@@ -12,6 +11,8 @@ unsigned int TaviAudio::_idxArrMelody = 0;
 namespace {
 
 constexpr const char* kTouchSound = "sfx/touch";
+// A tune of some hundred notes takes a few kilobytes.
+constexpr size_t kMaxMelodyBytes = 256 * 1024;
 constexpr const char* kNoteFolder = "sfx/melodi/";
 constexpr const char* kNoteExtensions[] = {".mp3", ".aac", ".ogg"};
 
@@ -19,17 +20,15 @@ constexpr const char* kNoteExtensions[] = {".mp3", ".aac", ".ogg"};
 // does not parse, a root that is not an object, or a "song" that is not an
 // array of ints. A root object without "song" is a melody of no notes.
 bool parseMelody(const std::string& text, std::vector<int>* notes) {
-    rapidjson::Document document;
-    // Iterative: deeply nested input cannot exhaust the stack.
-    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (document.HasParseError()) return false;
-    if (!document.IsObject()) return false;
-    auto song = document.FindMember("song");
-    if (song == document.MemberEnd()) return true;
-    if (!song->value.IsArray()) return false;
-    for (const auto& note : song->value.GetArray()) {
-        if (!note.IsInt()) return false;
-        notes->push_back(note.GetInt());
+    lk::json::Value document;
+    if (!lk::json::parse(text, document) || !document.is_object()) return false;
+    const lk::json::Value* song = lk::json::member(document, "song");
+    if (!song) return true;
+    if (!song->is_array()) return false;
+    for (const auto& note : *song) {
+        int number = 0;
+        if (!lk::json::integer(note, number)) return false;
+        notes->push_back(number);
     }
     return true;
 }
@@ -37,7 +36,7 @@ bool parseMelody(const std::string& text, std::vector<int>* notes) {
 }  // namespace
 
 void TaviAudio::setButtonMelodyData(std::string fileName) {
-    std::string text = lk::storage::FileUtils::instance().readText(fileName);
+    std::string text = lk::storage::FileUtils::instance().readText(fileName, kMaxMelodyBytes);
     std::vector<int> notes;
     // A file that is not a melody changes nothing and adds no log line of its own.
     if (!parseMelody(text, &notes)) return;

@@ -1,9 +1,12 @@
 #include "services/tavi_user_data.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
+#include <limits>
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -26,6 +29,31 @@ std::string intText(int value) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%d", value);
     return buffer;
+}
+
+// Reads like atoi (leading space, a sign, the leading digits; 0 when there
+// are none), but a run of digits too long for an int gives the nearest int.
+int intFromText(const std::string& text) {
+    long long value = std::strtoll(text.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+// Reads like atof, narrowed to the nearest float.
+float floatFromText(const std::string& text) {
+    double value = std::strtod(text.c_str(), nullptr);
+    if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
+    return static_cast<float>(std::clamp<double>(value, -FLT_MAX, FLT_MAX));
+}
+
+// A stored character's number: its decimal digits, held at 255 (no stored
+// character is above that) however many there are.
+int characterCode(const std::string& digits) {
+    int value = 0;
+    for (char c : digits) {
+        value = value * 10 + (c - '0');
+        if (value > 255) return 255;
+    }
+    return value;
 }
 
 std::string floatText(float value) {
@@ -52,7 +80,7 @@ template <>
 struct StoredType<int> {
     static std::string defaultText(int v) { return intText(v); }
     static std::string valueText(int v) { return intText(v); }
-    static int fromText(const std::string& t) { return std::atoi(t.c_str()); }
+    static int fromText(const std::string& t) { return intFromText(t); }
     static int plain(const std::string& k, int d) { return lk::storage::keyValueStore().getInt(k, d); }
 };
 
@@ -60,7 +88,7 @@ template <>
 struct StoredType<float> {
     static std::string defaultText(float v) { return floatText(v); }
     static std::string valueText(float v) { return floatText(v); }
-    static float fromText(const std::string& t) { return static_cast<float>(std::atof(t.c_str())); }
+    static float fromText(const std::string& t) { return floatFromText(t); }
     static float plain(const std::string& k, float d) { return lk::storage::keyValueStore().getFloat(k, d); }
 };
 
@@ -123,7 +151,10 @@ bool TaviUserData::_checkSuperKey() {
     if (_raw.size() > 4) return true;
     _setSuperKey();
     LK_LOGW(kTag, "WARNING : Key Belum di set di awal");
-    throw std::invalid_argument("Belum di init");
+    // The call fails without an exception: loads give their default and
+    // saves store nothing, so a store used too early never ends the game.
+    LK_LOGE(kTag, "Belum di init");
+    return false;
 }
 
 bool TaviUserData::fitsKey(const std::string& text, const char* what) {
@@ -161,7 +192,7 @@ std::string TaviUserData::_DecryptString(const std::string& text) {
             continue;
         }
         if (k >= _raw.size()) break;  // more characters than key: the rest is not ours
-        int value = number.empty() ? 0 : std::atoi(number.c_str());
+        int value = characterCode(number);
         result += static_cast<char>(value ^ static_cast<unsigned char>(_raw[k]));
         ++k;
         number.clear();
@@ -201,7 +232,7 @@ std::string scrambled(bool v) { return TaviUserData::_EncryptBool(v); }
 
 template <typename T>
 void TaviUserData::store(const std::string& name, T value) {
-    _checkSuperKey();
+    if (!_checkSuperKey()) return;
     // valueText is the longest plain form the value takes (a bool's adds
     // three random letters, which always fit).
     if (!fitsKey(name, "name") || !fitsKey(StoredType<T>::valueText(value), "value")) return;
@@ -210,7 +241,7 @@ void TaviUserData::store(const std::string& name, T value) {
 
 template <typename T>
 T TaviUserData::load(const std::string& name, T defaultValue) {
-    _checkSuperKey();
+    if (!_checkSuperKey()) return defaultValue;
     if (!fitsKey(name, "name")) return defaultValue;
     std::string defaultText = StoredType<T>::defaultText(defaultValue);
     std::string stored = lk::storage::keyValueStore().getString(_EncryptString(name, true), defaultText);

@@ -34,7 +34,9 @@ public:
 
     static void _setSuperKey();
     static void _setKey();
-    // Throws std::invalid_argument("Belum di init") when used before init().
+    // False, with the warning and "Belum di init" logged, when used before
+    // init(); the calling save or load then does nothing or gives its
+    // default. Never throws.
     static bool _checkSuperKey();
 
     static std::string _EncryptString(const std::string& text, bool fixedSeparators);

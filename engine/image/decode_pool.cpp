@@ -14,12 +14,13 @@ DecodePool::~DecodePool() {
     for (std::thread& thread : threads_) thread.join();
 }
 
-std::future<DecodedImage> DecodePool::decode(std::string path) {
+std::future<DecodedImage> DecodePool::decode(std::string path, const Budget& budget) {
     std::future<DecodedImage> future;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         Request request;
         request.path = std::move(path);
+        request.budget = budget;
         future = request.result.get_future();
         queued_.push_back(std::move(request));
         // One more worker while every running one is busy, up to the limit.
@@ -45,7 +46,7 @@ void DecodePool::run() {
         ++working_;
         lock.unlock();
         DecodedImage decoded;
-        decoded.straight = decodeImageFile(request.path);
+        decoded.straight = decodeImageFile(request.path, request.budget);
         if (!decoded.straight.empty()) {
             decoded.premultiplied = decoded.straight;
             decoded.premultiplied.premultiply();

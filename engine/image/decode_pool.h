@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/image/image.h"
+#include "engine/image/image_decoder.h"
 
 namespace lk::image {
 
@@ -39,14 +40,16 @@ public:
     DecodePool(const DecodePool&) = delete;
     DecodePool& operator=(const DecodePool&) = delete;
 
-    // Decodes the file at `path` (a full path) on a worker.
-    std::future<DecodedImage> decode(std::string path);
+    // Decodes the file at `path` (a full path) on a worker, refusing a
+    // picture over `budget` from its header.
+    std::future<DecodedImage> decode(std::string path, const Budget& budget = kAssetBudget);
     // Requests asked for and not finished yet.
     size_t pending() const;
 
 private:
     struct Request {
         std::string path;
+        Budget budget;
         std::promise<DecodedImage> result;
     };
     void run();

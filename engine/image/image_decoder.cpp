@@ -1,33 +1,59 @@
 #include "engine/image/image_decoder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 
 #include "engine/base/log.h"
 #include "engine/image/jpeg_codec.h"
 #include "engine/image/png_codec.h"
+#include "engine/storage/file_utils.h"
 
 namespace lk::image {
 
-Image decodeImage(const uint8_t* data, size_t size) {
-    if (looksLikePng(data, size)) return decodePng(data, size);
-    if (looksLikeJpeg(data, size)) return decodeJpeg(data, size);
-    LK_LOGE("image", "unknown image format (%zu bytes)", size);
+namespace {
+
+Image decodeBytes(const uint8_t* data, size_t size, const Budget& budget, std::string& error) {
+    if (looksLikePng(data, size)) return decodePng(data, size, budget, error);
+    if (looksLikeJpeg(data, size)) return decodeJpeg(data, size, budget, error);
+    error = "unknown image format (" + std::to_string(size) + " bytes)";
     return {};
 }
 
-Image decodeImage(const std::vector<uint8_t>& bytes) { return decodeImage(bytes.data(), bytes.size()); }
+}  // namespace
 
-Image decodeImageFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        LK_LOGE("image", "cannot open %s", path.c_str());
-        return {};
+Budget screenBudget(int screenWidth, int screenHeight) {
+    return Budget{std::max(1, screenWidth) * 2, std::max(1, screenHeight) * 2};
+}
+
+Image decodeImage(const uint8_t* data, size_t size, const Budget& budget, std::string* error) {
+    std::string reason;
+    Image image = decodeBytes(data, size, budget, reason);
+    if (image.empty()) {
+        LK_LOGE("image", "cannot decode an image: %s", reason.c_str());
+        if (error) *error = reason;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Image image = decodeImage(bytes);
-    if (image.empty()) LK_LOGE("image", "cannot decode %s", path.c_str());
+    return image;
+}
+
+Image decodeImage(const std::vector<uint8_t>& bytes, const Budget& budget, std::string* error) {
+    return decodeImage(bytes.data(), bytes.size(), budget, error);
+}
+
+Image decodeImageFile(const std::string& path, const Budget& budget, std::string* error) {
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    Image image;
+    if (!storage::FileUtils::instance().readFile(path, bytes, &reason, budget.maxFileBytes())) {
+        reason = "cannot read " + reason;
+    } else {
+        image = decodeBytes(bytes.data(), bytes.size(), budget, reason);
+        if (image.empty()) reason = "cannot decode " + path + ": " + reason;
+    }
+    if (image.empty()) {
+        LK_LOGE("image", "%s", reason.c_str());
+        if (error) *error = reason;
+    }
     return image;
 }
 

@@ -1,5 +1,10 @@
-// Decodes an image of either format by its leading bytes; reads files.
-// Failures give an empty image and a log line. Any thread.
+// Decodes an image of either format by its leading bytes; reads files
+// through the engine's file service. Every use names a budget, the largest
+// picture it accepts: the header is checked against it before any pixel
+// memory is taken, so a small file announcing a huge picture costs nothing.
+// Failures (unreadable, unknown, corrupt, over budget) give an empty image,
+// the reason in `error` when asked, and one log line; nothing is thrown.
+// Any thread.
 #pragma once
 
 #include <cstddef>
@@ -11,11 +16,35 @@
 
 namespace lk::image {
 
+// The largest width and height one use of an image accepts, in pixels.
+struct Budget {
+    int maxWidth = 0;
+    int maxHeight = 0;
+    bool allows(uint64_t width, uint64_t height) const {
+        return width > 0 && height > 0 && width <= static_cast<uint64_t>(maxWidth) &&
+               height <= static_cast<uint64_t>(maxHeight);
+    }
+    // The most bytes an encoded file within the budget can reasonably take:
+    // uncompressed pixels twice over, plus room for metadata.
+    size_t maxFileBytes() const {
+        return static_cast<size_t>(maxWidth) * static_cast<size_t>(maxHeight) * 8 + (size_t{1} << 20);
+    }
+};
+
+// Pictures and sheet pages shipped with the game: the largest is about 2000
+// pixels on its longer side, so twice that is room to grow.
+constexpr Budget kAssetBudget{4096, 4096};
+// Pictures the game writes itself (work files, photos) are the screen's
+// size; twice each side leaves room for a screen of another shape.
+Budget screenBudget(int screenWidth, int screenHeight);
+
 // Straight-alpha RGBA from PNG or JPEG bytes.
-Image decodeImage(const uint8_t* data, size_t size);
-Image decodeImage(const std::vector<uint8_t>& bytes);
-// Reads the whole file and decodes it; a missing file logs and gives empty.
-Image decodeImageFile(const std::string& path);
+Image decodeImage(const uint8_t* data, size_t size, const Budget& budget = kAssetBudget,
+                  std::string* error = nullptr);
+Image decodeImage(const std::vector<uint8_t>& bytes, const Budget& budget = kAssetBudget,
+                  std::string* error = nullptr);
+// Reads the whole file and decodes it; the error names the file.
+Image decodeImageFile(const std::string& path, const Budget& budget = kAssetBudget, std::string* error = nullptr);
 // Writes `bytes` to a temporary file beside `path` and renames it over
 // `path`, so readers never see a half-written file. False on failure.
 bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -1,6 +1,8 @@
 #include "engine/nodes/draw_node.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/nodes/quad.h"
 #include "engine/nodes/texture.h"
@@ -56,6 +58,11 @@ void DrawNode::drawSegment(Vec2 from, Vec2 to, float radius, Color4F color) {
 }
 
 void DrawNode::clear() { vertices_.clear(); }
+
+void DrawNode::removeOldestSegments(size_t count) {
+    const size_t vertices = std::min(vertices_.size(), count * kVerticesPerSegment);
+    vertices_.erase(vertices_.begin(), vertices_.begin() + static_cast<std::ptrdiff_t>(vertices));
+}
 
 void DrawNode::draw(render::RenderQueue& queue, const AffineTransform& world, uint32_t) {
     if (vertices_.empty()) return;

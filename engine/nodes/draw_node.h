@@ -18,10 +18,15 @@ public:
     void clear();
     // Vertices the node adds to a frame.
     size_t vertexCount() const { return vertices_.size(); }
+    size_t segmentCount() const { return vertices_.size() / kVerticesPerSegment; }
+    // Removes the `count` oldest segments (all of them when there are fewer);
+    // the later ones stay as they were drawn.
+    void removeOldestSegments(size_t count);
 
     void draw(render::RenderQueue& queue, const AffineTransform& world, uint32_t flags) override;
 
 private:
+    static constexpr size_t kVerticesPerSegment = 18;
     std::vector<render::Vertex> vertices_;  // local space
 };
 

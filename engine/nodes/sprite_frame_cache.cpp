@@ -2,18 +2,21 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "engine/base/log.h"
 #include "engine/image/image_decoder.h"
 #include "engine/nodes/texture_cache.h"
+#include "engine/storage/file_utils.h"
 
 namespace lk::nodes {
 namespace {
 
 const char* kTag = "sheet";
+// A sheet's description lists a few hundred frames at most.
+constexpr size_t kMaxSheetBytes = size_t{4} << 20;
 
 // Numbers of a "{{x,y},{w,h}}" or "{w,h}" text, in order.
 std::vector<float> numbersIn(const std::string& text) {
@@ -55,17 +58,17 @@ SpriteFrameCache& SpriteFrameCache::shared() {
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, const std::string& texturePath) {
     if (isSpriteFramesWithFileLoaded(plistPath)) return true;
     std::string full = TextureCache::shared().fullPath(plistPath);
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
-        LK_LOGE(kTag, "cannot open sheet %s", full.c_str());
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!storage::FileUtils::instance().readFile(full, bytes, &error, kMaxSheetBytes)) {
+        LK_LOGE(kTag, "cannot open sheet %s", error.c_str());
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string text(bytes.begin(), bytes.end());
     std::string pagePath = texturePath;
     if (pagePath.empty()) {
         pugi::xml_document document;
-        if (document.load_string(text.str().c_str())) {
+        if (document.load_string(text.c_str())) {
             pugi::xml_node metadata = valueOf(document.child("plist").child("dict"), "metadata");
             pagePath = folderOf(plistPath) + valueOf(metadata, "textureFileName").text().get();
         }
@@ -75,7 +78,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, con
         LK_LOGE(kTag, "sheet %s has no texture page %s", plistPath.c_str(), pagePath.c_str());
         return false;
     }
-    return addSpriteFramesWithText(plistPath, text.str(), texture);
+    return addSpriteFramesWithText(plistPath, text, texture);
 }
 
 bool SpriteFrameCache::addSpriteFramesWithText(const std::string& key, const std::string& plistText,
@@ -92,7 +95,8 @@ bool SpriteFrameCache::addSpriteFramesWithText(const std::string& key, const std
     for (pugi::xml_node name = frames.child("key"); name; name = name.next_sibling("key")) {
         pugi::xml_node entry = name.next_sibling();
         std::vector<float> rect = numbersIn(valueOf(entry, "frame").text().get());
-        if (std::string(entry.name()) != "dict" || rect.size() != 4 || rect[2] <= 0 || rect[3] <= 0 ||
+        if (std::string(entry.name()) != "dict" || rect.size() != 4 ||
+            !std::all_of(rect.begin(), rect.end(), [](float v) { return std::isfinite(v); }) || rect[2] <= 0 || rect[3] <= 0 ||
             rect[0] < 0 || rect[1] < 0 || rect[0] + rect[2] > texture->pixelsWide() ||
             rect[1] + rect[3] > texture->pixelsHigh()) {
             LK_LOGE(kTag, "malformed sheet %s: bad frame %s", key.c_str(), name.text().get());
@@ -102,7 +106,8 @@ bool SpriteFrameCache::addSpriteFramesWithText(const std::string& key, const std
             LK_LOGW(kTag, "sheet %s: frame %s is rotated; drawn unrotated", key.c_str(), name.text().get());
         RefPtr<SpriteFrame> frame = SpriteFrame::create(texture, Rect(rect[0], rect[1], rect[2], rect[3]));
         std::vector<float> source = numbersIn(valueOf(entry, "sourceSize").text().get());
-        if (source.size() == 2 && source[0] > 0 && source[1] > 0) frame->setOriginalSize(Size(source[0], source[1]));
+        if (source.size() == 2 && std::isfinite(source[0]) && std::isfinite(source[1]) && source[0] > 0 &&
+            source[1] > 0) frame->setOriginalSize(Size(source[0], source[1]));
         added.emplace_back(name.text().get(), frame);
     }
     std::vector<std::string>& names = framesOfSheet_[key];

@@ -40,7 +40,7 @@ RefPtr<Texture> TextureCache::addImage(const std::string& path, bool keepImage) 
         prefetched_.erase(ahead);
     } else {
         stamp = stampOf(full);
-        decoded.straight = image::decodeImageFile(full);
+        decoded.straight = image::decodeImageFile(full, budgetFor(full));
     }
     if (decoded.straight.empty()) {
         LK_LOGE("texture", "no texture for %s", path.c_str());
@@ -67,7 +67,7 @@ void TextureCache::prefetch(const std::vector<std::string>& paths) {
         if (isCurrent(found) && found->second.stamp == stamp) continue;
         // The stamp is taken before the read: should the file change while
         // it is decoded, the texture merely counts as changed later.
-        prefetched_[full] = Ahead{decoder_.decode(full), stamp};
+        prefetched_[full] = Ahead{decoder_.decode(full, budgetFor(full)), stamp};
     }
 }
 

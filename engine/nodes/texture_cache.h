@@ -1,6 +1,8 @@
 // The texture cache: one texture per image path, decoded once. Paths go
 // through the file search (the resolver the host installs) before reading.
-// A missing or undecodable file logs and gives null. `prefetch` decodes
+// A missing, undecodable or over-budget file logs and gives null; the
+// budget policy says how large a picture each path may be (default: what
+// shipped pictures may be). `prefetch` decodes
 // files on the cache's decode pool (engine/image/decode_pool.h: a few
 // worker threads it owns for the process, joined when the cache goes)
 // ahead of their `addImage`, which then only waits for the decode and
@@ -18,6 +20,7 @@
 
 #include "engine/image/decode_pool.h"
 #include "engine/image/image.h"
+#include "engine/image/image_decoder.h"
 #include "engine/nodes/texture.h"
 
 namespace lk::nodes {
@@ -30,6 +33,12 @@ public:
     // Turns a search path into a readable file path (default: unchanged).
     void setPathResolver(PathResolver resolver) { resolver_ = std::move(resolver); }
     std::string fullPath(const std::string& path) const { return resolver_ ? resolver_(path) : path; }
+    // The largest picture a file may hold, by its full path.
+    using BudgetPolicy = std::function<image::Budget(const std::string& fullPath)>;
+    void setBudgetPolicy(BudgetPolicy policy) { budgetPolicy_ = std::move(policy); }
+    image::Budget budgetFor(const std::string& fullPath) const {
+        return budgetPolicy_ ? budgetPolicy_(fullPath) : image::kAssetBudget;
+    }
 
     // The texture of `path`, loading it on first use. With `keepImage` the
     // decoded image stays on the texture for hit tests.
@@ -76,6 +85,7 @@ private:
     bool isCurrent(const std::map<std::string, Entry>::const_iterator& entry) const;
 
     PathResolver resolver_;
+    BudgetPolicy budgetPolicy_;
     std::map<std::string, Entry> textures_;
     std::map<std::string, Ahead> prefetched_;
     // Last, so that it is destroyed first: its workers are joined before

@@ -12,7 +12,15 @@ bool readSkeletonFile(const std::string& path, std::string& contents) {
         LK_LOGE("skeleton", "HILANG %s", path.c_str());
         return false;
     }
-    contents = files.readText(full);
+    // A skeleton or atlas of ours is some tens of kilobytes.
+    constexpr size_t kMaxSkeletonFileBytes = size_t{8} << 20;
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!files.readFile(full, bytes, &error, kMaxSkeletonFileBytes)) {
+        LK_LOGE("skeleton", "cannot read %s", error.c_str());
+        return false;
+    }
+    contents.assign(bytes.begin(), bytes.end());
     return true;
 }
 

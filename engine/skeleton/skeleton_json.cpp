@@ -1,17 +1,15 @@
 #include "engine/skeleton/skeleton_json.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/json/json.h"
 #include "engine/skeleton/skeleton_files.h"
 
 namespace lk::skeleton {
 namespace {
 
-using rapidjson::Value;
+using json::Value;
 
 // Thrown inside the reader only; readSkeletonData turns it into a log line.
 struct FormatError {
@@ -20,42 +18,43 @@ struct FormatError {
 
 [[noreturn]] void fail(const std::string& message) { throw FormatError{message}; }
 
-const Value* member(const Value& object, const char* key) {
-    auto it = object.FindMember(key);
-    return it == object.MemberEnd() ? nullptr : &it->value;
-}
+// Positions, angles, scales and times beyond this are not a drawing's.
+constexpr double kLargestNumber = 1e6;
 
 float number(const Value& object, const char* key, float fallback, const std::string& where) {
-    const Value* v = member(object, key);
+    const Value* v = json::member(object, key);
     if (!v) return fallback;
-    if (!v->IsNumber() || !std::isfinite(v->GetDouble())) fail(where + ": \"" + key + "\" is not a number");
-    return static_cast<float>(v->GetDouble());
+    double value = 0;
+    if (!json::number(*v, value) || std::fabs(value) > kLargestNumber) {
+        fail(where + ": \"" + key + "\" is not a number of a sensible size");
+    }
+    return static_cast<float>(value);
 }
 
 // A string member; `fallback` when absent (nullptr: the member is required).
 std::string text(const Value& object, const char* key, const char* fallback, const std::string& where) {
-    const Value* v = member(object, key);
-    if (!v || v->IsNull()) {
+    const Value* v = json::member(object, key);
+    if (!v || v->is_null()) {
         if (!fallback) fail(where + ": \"" + key + "\" is missing");
         return fallback;
     }
-    if (!v->IsString()) fail(where + ": \"" + key + "\" is not a string");
-    return std::string(v->GetString(), v->GetStringLength());
+    if (!v->is_string()) fail(where + ": \"" + key + "\" is not a string");
+    return v->get<std::string>();
 }
 
 const Value& objectMember(const Value& object, const char* key, const std::string& where) {
-    static const Value kEmptyObject(rapidjson::kObjectType);
-    const Value* v = member(object, key);
+    static const Value kEmptyObject = Value::object();
+    const Value* v = json::member(object, key);
     if (!v) return kEmptyObject;
-    if (!v->IsObject()) fail(where + ": \"" + key + "\" is not an object");
+    if (!v->is_object()) fail(where + ": \"" + key + "\" is not an object");
     return *v;
 }
 
 const Value& arrayMember(const Value& object, const char* key, const std::string& where) {
-    static const Value kEmptyArray(rapidjson::kArrayType);
-    const Value* v = member(object, key);
+    static const Value kEmptyArray = Value::array();
+    const Value* v = json::member(object, key);
     if (!v) return kEmptyArray;
-    if (!v->IsArray()) fail(where + ": \"" + key + "\" is not an array");
+    if (!v->is_array()) fail(where + ": \"" + key + "\" is not an array");
     return *v;
 }
 
@@ -67,21 +66,19 @@ public:
         : data_(data), loader_(loader), scale_(scale) {}
 
     void read(const Value& root) {
-        if (!root.IsObject()) fail("the skeleton is not a JSON object");
+        if (!root.is_object()) fail("the skeleton is not a JSON object");
         readBones(arrayMember(root, "bones", "skeleton"));
         readSkin(objectMember(root, "skin", "skeleton"));
         readSlots(arrayMember(root, "slots", "skeleton"));
         const Value& animations = objectMember(root, "animations", "skeleton");
-        for (auto it = animations.MemberBegin(); it != animations.MemberEnd(); ++it) {
-            readAnimation(it->name.GetString(), it->value);
-        }
+        for (const auto& it : animations.items()) readAnimation(it.key(), it.value());
     }
 
 private:
     void readBones(const Value& bones) {
-        if (bones.Empty()) fail("the skeleton has no bones");
-        for (const Value& b : bones.GetArray()) {
-            if (!b.IsObject()) fail("a bone is not an object");
+        if (bones.empty()) fail("the skeleton has no bones");
+        for (const Value& b : bones) {
+            if (!b.is_object()) fail("a bone is not an object");
             BoneData bone;
             bone.name = text(b, "name", nullptr, "bone");
             std::string where = "bone \"" + bone.name + "\"";
@@ -103,14 +100,14 @@ private:
 
     // skin: { slot name: { attachment name: region attachment } }
     void readSkin(const Value& skin) {
-        for (auto slot = skin.MemberBegin(); slot != skin.MemberEnd(); ++slot) {
-            std::string slotName = slot->name.GetString();
+        for (const auto& slot : skin.items()) {
+            const std::string& slotName = slot.key();
             const Value& entries = objectMember(skin, slotName.c_str(), "skin");
-            for (auto it = entries.MemberBegin(); it != entries.MemberEnd(); ++it) {
-                if (!it->value.IsObject()) fail("skin entry \"" + slotName + "\" is not an object");
-                const Value& a = it->value;
+            for (const auto& it : entries.items()) {
+                if (!it.value().is_object()) fail("skin entry \"" + slotName + "\" is not an object");
+                const Value& a = it.value();
                 RegionAttachment attachment;
-                attachment.name = it->name.GetString();
+                attachment.name = it.key();
                 std::string where = "attachment \"" + slotName + "/" + attachment.name + "\"";
                 attachment.regionName = text(a, "region", attachment.name.c_str(), where);
                 attachment.x = number(a, "x", 0, where) * scale_;
@@ -130,8 +127,8 @@ private:
     }
 
     void readSlots(const Value& slots) {
-        for (const Value& s : slots.GetArray()) {
-            if (!s.IsObject()) fail("a slot is not an object");
+        for (const Value& s : slots) {
+            if (!s.is_object()) fail("a slot is not an object");
             SlotData slot;
             slot.name = text(s, "name", nullptr, "slot");
             std::string where = "slot \"" + slot.name + "\"";
@@ -157,20 +154,20 @@ private:
     // animations: { name: { "bones": { bone name: { "rotate"|"translate"|"scale": [keys] } } } }
     void readAnimation(const std::string& name, const Value& a) {
         std::string where = "animation \"" + name + "\"";
-        if (!a.IsObject()) fail(where + " is not an object");
+        if (!a.is_object()) fail(where + " is not an object");
         if (data_.findAnimation(name)) fail(where + " is defined twice");
         Animation animation;
         animation.name = name;
         const Value& bones = objectMember(a, "bones", where);
-        for (auto bone = bones.MemberBegin(); bone != bones.MemberEnd(); ++bone) {
-            std::string boneWhere = where + " bone \"" + bone->name.GetString() + "\"";
-            int boneIndex = data_.findBone(bone->name.GetString());
+        for (const auto& bone : bones.items()) {
+            std::string boneWhere = where + " bone \"" + bone.key() + "\"";
+            int boneIndex = data_.findBone(bone.key());
             if (boneIndex < 0) fail(boneWhere + " is unknown");
-            const Value& timelines = objectMember(bones, bone->name.GetString(), where);
-            for (auto it = timelines.MemberBegin(); it != timelines.MemberEnd(); ++it) {
+            const Value& timelines = objectMember(bones, bone.key().c_str(), where);
+            for (const auto& it : timelines.items()) {
                 BoneTimeline timeline;
                 timeline.bone = boneIndex;
-                std::string kind = it->name.GetString();
+                std::string kind = it.key();
                 if (kind == "rotate") timeline.kind = BoneTimeline::Kind::Rotate;
                 else if (kind == "translate") timeline.kind = BoneTimeline::Kind::Translate;
                 else if (kind == "scale") timeline.kind = BoneTimeline::Kind::Scale;
@@ -189,8 +186,8 @@ private:
         bool rotate = timeline.kind == BoneTimeline::Kind::Rotate;
         float unit = timeline.kind == BoneTimeline::Kind::Translate ? scale_ : 1.0f;
         float identity = timeline.kind == BoneTimeline::Kind::Scale ? 1.0f : 0.0f;
-        for (const Value& k : keys.GetArray()) {
-            if (!k.IsObject()) fail(where + ": a key is not an object");
+        for (const Value& k : keys) {
+            if (!k.is_object()) fail(where + ": a key is not an object");
             Key key;
             key.time = number(k, "time", 0, where);
             if (key.time < 0 || (!timeline.keys.empty() && key.time < timeline.keys.back().time)) {
@@ -215,13 +212,11 @@ private:
     std::vector<std::string> skinSlots_;  // the slot of each attachment, by index
 };
 
-RefPtr<SkeletonData> SkeletonJson::readSkeletonData(const std::string& json, const std::string& sourceName) {
+RefPtr<SkeletonData> SkeletonJson::readSkeletonData(const std::string& text, const std::string& sourceName) {
     error_.clear();
-    rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
-    if (document.HasParseError()) {
-        error_ = std::string("JSON error at offset ") + std::to_string(document.GetErrorOffset()) + ": " +
-                 rapidjson::GetParseError_En(document.GetParseError());
+    json::Value document;
+    if (!json::parse(text, document, &error_)) {
+        error_ = "JSON error: " + error_;
     } else if (!(scale_ > 0) || !std::isfinite(scale_)) {
         error_ = "the scale must be a positive number";
     } else {

@@ -8,8 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/base/log.h"
 
@@ -108,19 +106,60 @@ bool FileUtils::isDirectory(const std::string& path) const {
     return !full.empty() && fs::is_directory(full, error);
 }
 
-std::vector<uint8_t> FileUtils::readBytes(const std::string& path) const {
-    std::string full = fullPathFor(path);
-    std::ifstream in;
-    if (!full.empty() && !isDirectory(full)) in.open(full, std::ios::binary);
-    if (!in.is_open()) {
-        LK_LOGW(kTag, "cannot read %s", full.empty() ? path.c_str() : full.c_str());
-        return {};
+bool FileUtils::readFile(const std::string& path, std::vector<uint8_t>& out, std::string* error,
+                         size_t maxBytes) const {
+    out.clear();
+    auto fail = [&](const std::string& name, const std::string& reason) {
+        out.clear();
+        out.shrink_to_fit();
+        if (error) *error = name + ": " + reason;
+        return false;
+    };
+    const std::string full = fullPathFor(path);
+    if (full.empty()) return fail(path, "not found");
+    int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(full, std::strerror(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail(full, S_ISDIR(info.st_mode) ? "is a folder" : "is not a regular file");
     }
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        return fail(full, std::to_string(info.st_size) + " bytes, more than the " + std::to_string(maxBytes) +
+                              " allowed");
+    }
+    out.reserve(static_cast<size_t>(info.st_size));
+    uint8_t chunk[65536];
+    for (;;) {
+        ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            const int readErrno = errno;
+            ::close(fd);
+            return fail(full, std::strerror(readErrno));
+        }
+        if (got == 0) break;
+        // The file may grow while it is read.
+        if (static_cast<size_t>(got) > maxBytes - out.size()) {
+            ::close(fd);
+            return fail(full, "more than the " + std::to_string(maxBytes) + " bytes allowed");
+        }
+        out.insert(out.end(), chunk, chunk + got);
+    }
+    ::close(fd);
+    return true;
 }
 
-std::string FileUtils::readText(const std::string& path) const {
-    std::vector<uint8_t> bytes = readBytes(path);
+std::vector<uint8_t> FileUtils::readBytes(const std::string& path, size_t maxBytes) const {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!readFile(path, bytes, &error, maxBytes)) LK_LOGW(kTag, "cannot read %s", error.c_str());
+    return bytes;
+}
+
+std::string FileUtils::readText(const std::string& path, size_t maxBytes) const {
+    std::vector<uint8_t> bytes = readBytes(path, maxBytes);
     return std::string(bytes.begin(), bytes.end());
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -37,9 +38,15 @@ public:
     bool exists(const std::string& path) const;
     bool isDirectory(const std::string& path) const;
 
-    // Whole reads, resolved as fullPathFor does. Unreadable: empty and a log line.
-    std::vector<uint8_t> readBytes(const std::string& path) const;
-    std::string readText(const std::string& path) const;
+    // The one reader of whole files, resolved as fullPathFor does. False,
+    // `out` empty and the reason in `error` (naming the file) when it is
+    // missing, a folder, fails to read, or holds more than `maxBytes`;
+    // neither logs nor throws.
+    bool readFile(const std::string& path, std::vector<uint8_t>& out, std::string* error = nullptr,
+                  size_t maxBytes = SIZE_MAX) const;
+    // Whole reads as above. Unreadable: empty and a log line.
+    std::vector<uint8_t> readBytes(const std::string& path, size_t maxBytes = SIZE_MAX) const;
+    std::string readText(const std::string& path, size_t maxBytes = SIZE_MAX) const;
 
     // Whole writes. A relative path is taken under the writable directory.
     // The data goes to a temporary file in the same folder, is synced, and is

@@ -2,8 +2,8 @@
 // resource folder; the failure lists everything that is missing or wrong.
 #include <gtest/gtest.h>
 
+#include "engine/json/json.h"
 #include "engine/skeleton/texture_atlas.h"
-#include <rapidjson/document.h>
 #include <zip.h>
 
 #include <filesystem>
@@ -114,15 +114,14 @@ private:
         if (!d || d->samples.empty()) fail(name + ".ogg", "does not decode as Ogg Vorbis");
     }
 
-    std::optional<rapidjson::Document> json(const std::string& name) {
+    std::optional<lk::json::Value> json(const std::string& name) {
         std::optional<std::string> text = readFile(path(name));
         if (!text) {
             fail(name, "missing");
             return std::nullopt;
         }
-        rapidjson::Document doc;
-        doc.Parse<rapidjson::kParseIterativeFlag>(text->c_str());
-        if (doc.HasParseError() || !doc.IsObject()) {
+        lk::json::Value doc;
+        if (!lk::json::parse(*text, doc) || !doc.is_object()) {
             fail(name, "is not a JSON object");
             return std::nullopt;
         }
@@ -165,20 +164,20 @@ private:
     }
 
     void checkArchive(const std::string& name) {
-        std::optional<rapidjson::Document> settings = json("settings/lukira.json");
+        std::optional<lk::json::Value> settings = json("settings/lukira.json");
         std::optional<std::string> bytes = readFile(path(name)), piece = readFile(path("internal/data/log_xs.bdc"));
         if (!settings || !bytes || !piece) {
             fail(name, "archive, password piece or settings missing");
             return;
         }
-        std::string marker = (*settings)["archiveMarker"].GetString();
+        std::string marker = settings->value("archiveMarker", "");
         size_t at = bytes->find(marker);
         if (at == std::string::npos || at >= 20000) {
             fail(name, "has no marker below position 20000");
             return;
         }
         bytes->erase(at, marker.size());
-        std::string password = std::string((*settings)["archivePasswordPiece"].GetString()) + *piece;
+        std::string password = settings->value("archivePasswordPiece", "") + *piece;
         std::vector<std::string> names = entryNames(*bytes, password);
         if (names.empty() || names[0] != "Resources/") fail(name, "does not open with its password as Resources/");
         for (const std::string& n : names)

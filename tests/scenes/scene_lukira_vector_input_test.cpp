@@ -132,7 +132,7 @@ TEST_F(CanvasTest, ABackgroundTouchOutsideEveryTileKeepsThePreviousFill) {
     touchUp(320, 100);
 }
 
-TEST_F(CanvasTest, HeavyFramesBakeInsteadOfDrawingAndTheDelayedClearGuardsTheNextBake) {
+TEST_F(CanvasTest, HeavyFramesBakeTheStrokesAndTheDelayedClearRemovesOnlyWhatWasBaked) {
     struct Case {
         Vec2 start;
         uint32_t vertices;
@@ -156,8 +156,9 @@ TEST_F(CanvasTest, HeavyFramesBakeInsteadOfDrawingAndTheDelayedClearGuardsTheNex
             // Guarded: the next move draws a segment and does not bake again.
             touchMove(c.start.x + 15, c.start.y);
             EXPECT_EQ(lk::render::renderDevice().deferred().commands().size(), after);
+            // The clear takes the two baked segments; the one drawn since stays for the next bake.
             step(0.06f);
-            EXPECT_EQ(canvas.partStrokes()[0]->vertexCount() + canvas.backgroundStrokes()->vertexCount(), 0u);
+            EXPECT_EQ(canvas.partStrokes()[0]->segmentCount() + canvas.backgroundStrokes()->segmentCount(), 1u);
         }
         lk::director::Director::instance().setVerticesDrawnLastFrame(0);
         touchUp(c.start.x + 15, c.start.y);
@@ -188,4 +189,41 @@ TEST_F(CanvasTest, AnUnreadablePartImageIsNeverHitAndTouchesFallThrough) {
     EXPECT_EQ(canvas.selectedPart(), -1);
     EXPECT_TRUE(canvas.backgroundChosen());
     touchUp(560, 240);
+}
+
+TEST_F(CanvasTest, ACancelledTouchEndsLikeALiftAndTheNextRubPaints) {
+    struct Case {
+        const char* what;
+        bool secondBeganOnTheSameId;  // otherwise the host takes the touch back
+    } cases[] = {{"a second began on the same id", true}, {"a cancel from the host", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneLukiraVectorProbe canvas = open();
+        touchDown(560, 240);
+        touchMove(570, 240);
+        if (c.secondBeganOnTheSameId) {
+            touchDown(460, 300);  // the first is cancelled: baked, and this one is followed
+            EXPECT_EQ(canvas.selectedPart(), 1);
+            touchUp(460, 300);
+        } else {
+            lk::director::Director::instance().handleTouchesCancelled({0});
+        }
+        EXPECT_EQ(canvas.trackedTouchId(), -1);
+        EXPECT_EQ(canvas.selectedPart(), -1);
+        frames(0.6f);  // the tray is back
+        for (size_t k = 0; k < canvas.tools().size(); ++k) {
+            float stickOut = static_cast<int>(k) == canvas.currentTool() ? 50.0f : 0.0f;
+            EXPECT_FLOAT_EQ(canvas.tools()[k]->getPosition().x, canvas.toolHomes()[k].x - stickOut) << k;
+        }
+        EXPECT_EQ(canvas.sparkles()->getEmissionRate(), 0.0f);
+        // A crayon answers and a rub paints.
+        tap(canvas.toolHomes()[0].x, canvas.toolHomes()[0].y);
+        EXPECT_EQ(canvas.currentTool(), 0);
+        frames(0.3f);
+        touchDown(560, 240);
+        touchMove(575, 240);
+        EXPECT_EQ(canvas.selectedPart(), 0);
+        EXPECT_EQ(canvas.partStrokes()[0]->segmentCount(), 1u);
+        touchUp(575, 240);
+    }
 }

@@ -98,6 +98,26 @@ TEST_F(SceneMenuTest, MoreAppsIconFollowsTheFingerAndOpensOnlyWhenReleasedOnIt) 
     }
 }
 
+TEST_F(SceneMenuTest, ABackKeyAndAReleaseOnTheIconInOneFrameCloseTheScreenOnce) {
+    step(0.5f);
+    touchDown(70, 691);
+    backKey();
+    touchUp(70, 691);
+    EXPECT_EQ(menu->route, SceneMenu::kRouteExit);
+    EXPECT_EQ(plays("sfx/touch"), 1);
+    EXPECT_FALSE(menu->moreAppsPressed);
+}
+
+TEST_F(SceneMenuTest, ACancelledTouchOnTheIconOpensNothing) {
+    step(0.5f);
+    touchDown(70, 691);
+    lk::director::Director::instance().handleTouchesCancelled({0});
+    EXPECT_FALSE(menu->moreAppsPressed);
+    EXPECT_FLOAT_EQ(menu->moreApps->getScale(), 1.0f);
+    EXPECT_EQ(menu->route, 0);
+    EXPECT_EQ(plays("sfx/touch"), 0);
+}
+
 TEST_F(SceneMenuTest, IconPicturesCycleAtOneSecondSteps) {
     auto& frames = lk::nodes::SpriteFrameCache::shared();
     auto shows = [&](int index) {

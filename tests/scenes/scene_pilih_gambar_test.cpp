@@ -119,6 +119,32 @@ TEST_F(ScenePilihGambarTest, TouchOpensThePictureUnderTheFingerAtItsEnd) {
     }
 }
 
+TEST_F(ScenePilihGambarTest, TwoFingersOnTwoPicturesOpenOnlyTheFirstLiftedOnce) {
+    ScenePilihGambar* chooser = open();
+    const int first = chooser->frames[0]->getTag();
+    sound->clearEvents();
+    touchDown(kSlot0.x, kSlot0.y, 1);
+    touchDown(kSlot1.x, kSlot1.y, 2);
+    touchUp(kSlot0.x, kSlot0.y, 1);
+    touchUp(kSlot1.x, kSlot1.y, 2);
+    EXPECT_EQ(CustomVar::selected, first);
+    EXPECT_EQ(played(lk::sound::SoundEvent::Kind::PlayEffect), std::vector<std::string>{"sfx/touch.ogg"});
+    EXPECT_EQ(chooser->getNumberOfRunningActions(), 1u);  // one closing on its way
+}
+
+TEST_F(ScenePilihGambarTest, ACancelledTouchOpensNothingAndLeavesThePictureUnpressed) {
+    ScenePilihGambar* chooser = open();
+    sound->clearEvents();
+    touchDown(kSlot0.x, kSlot0.y);
+    lk::director::Director::instance().handleTouchesCancelled({0});
+    EXPECT_FALSE(chooser->pressed);
+    EXPECT_FLOAT_EQ(chooser->frames[0]->getScale(), 1.0f);
+    EXPECT_EQ(chooser->route, 0);
+    EXPECT_TRUE(played(lk::sound::SoundEvent::Kind::PlayEffect).empty());
+    tapAt(kSlot1);  // the next touch opens as usual
+    EXPECT_EQ(chooser->route, ScenePilihGambar::kRouteCanvas);
+}
+
 TEST_F(ScenePilihGambarTest, PageIsKeptAcrossAVisitToTheCanvas) {
     ScenePilihGambar* chooser = open();
     tapAt(kNext);

@@ -107,9 +107,14 @@ TEST_F(ButtonMelody, FilesThatAreNotMelodiesLeaveTheTuneAsItWas) {
     }
 }
 
-TEST_F(ButtonMelody, DeeplyNestedMembersBesideTheSongAreAccepted) {
-    const size_t depth = 200000;
-    write("deep.json", R"({"song": [2, 3], "extra": )" + std::string(depth, '[') + std::string(depth, ']') + "}");
+TEST_F(ButtonMelody, NestingBesideTheSongIsAcceptedUpToTheLimitAndHostileDepthChangesNothing) {
+    auto nested = [](size_t depth) {
+        return R"({"song": [2, 3], "extra": )" + std::string(depth, '[') + std::string(depth, ']') + "}";
+    };
+    write("nested.json", nested(32));
+    TaviAudio::setButtonMelodyData("nested.json");
+    EXPECT_EQ(TaviAudio::_arrMelody, (std::vector<int>{2, 3}));
+    write("deep.json", nested(200000));
     TaviAudio::setButtonMelodyData("deep.json");
     EXPECT_EQ(TaviAudio::_arrMelody, (std::vector<int>{2, 3}));
 }

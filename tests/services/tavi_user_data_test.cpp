@@ -4,6 +4,8 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <cstdlib>
 #include <unistd.h>
 #include <filesystem>
@@ -94,21 +96,54 @@ TEST_F(TaviUserDataTest, MissingAssetsOrShortEntriesUseTheFallbackKey) {
     EXPECT_EQ(TaviUserData::_raw, kFallbackKey);
 }
 
-TEST_F(TaviUserDataTest, UseBeforeInitFailsOnceAndThenWorks) {
+TEST_F(TaviUserDataTest, UseBeforeInitFailsOnceWithoutThrowingAndThenWorks) {
     lk::LogCapture log;
-    EXPECT_THROW(
-        {
-            try {
-                TaviUserData::SaveStringData("resourcespath", "/x/");
-            } catch (const std::invalid_argument& e) {
-                EXPECT_STREQ(e.what(), "Belum di init");
-                throw;
-            }
-        },
-        std::invalid_argument);
+    EXPECT_NO_THROW(TaviUserData::SaveStringData("resourcespath", "/x/"));
+    EXPECT_EQ(store->writes, 0);
     EXPECT_TRUE(log.contains("WARNING : Key Belum di set di awal"));
+    EXPECT_TRUE(log.contains("Belum di init"));
     TaviUserData::SaveStringData("resourcespath", "/x/");
     EXPECT_EQ(TaviUserData::LoadStringData("resourcespath", ""), "/x/");
+}
+
+TEST_F(TaviUserDataTest, WithNoUsableKeyEveryCallGivesItsDefaultAndNothingThrows) {
+    std::string error;
+    Settings::instance().set("fallbackKey", "");
+    TaviUserData::init();
+    EXPECT_NO_THROW({
+        TaviUserData::SaveIntData("photo", 3);
+        EXPECT_EQ(TaviUserData::LoadIntData("photo", 9), 9);
+        EXPECT_EQ(TaviUserData::LoadStringData("resourcespath", "d"), "d");
+        EXPECT_TRUE(TaviUserData::LoadBoolData("assetLoaded", true));
+    });
+    EXPECT_EQ(store->writes, 0);
+    Settings::instance().set("fallbackKey", kFallbackKey);
+}
+
+TEST_F(TaviUserDataTest, LongDigitRunsInStoredValuesGiveTheNearestValue) {
+    TaviUserData::init();
+    struct Case {
+        const char* stored;
+        int asInt;
+    } cases[] = {
+        {"99999999999999999999", INT_MAX},
+        {"-99999999999999999999", INT_MIN},
+        {"2147483648", INT_MAX},
+        {"  -12abc", -12},
+        {"abc", 0},
+    };
+    for (const Case& c : cases) {
+        TaviUserData::SaveStringData("n", c.stored);
+        EXPECT_EQ(TaviUserData::LoadIntData("n", 0), c.asInt) << c.stored;
+    }
+    TaviUserData::SaveStringData("f", "1e300");
+    EXPECT_EQ(TaviUserData::LoadFloatData("f", 0), FLT_MAX);
+    // A character's number far longer than any byte.
+    lk::storage::keyValueStore().setString(TaviUserData::_EncryptString("s", true),
+                                           std::string(400, '9') + "a" + "107b");
+    std::string text = TaviUserData::LoadStringData("s", "");
+    ASSERT_EQ(text.size(), 2u);
+    EXPECT_EQ(text[1], static_cast<char>(107 ^ 'k'));
 }
 
 TEST_F(TaviUserDataTest, TypedValuesRoundTrip) {

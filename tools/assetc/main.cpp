@@ -2,8 +2,6 @@
 // assets/. One command per kind of output; the build runs one command per
 // output file so that only changed sources are rebuilt. Exit status 1 and a
 // message on stderr on any failure.
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <cctype>
 #include <cstdio>
@@ -15,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/json.h"
 #include "scenes/catalogue/part_positions.h"
 #include "tools/assetc/audio.h"
 #include "tools/assetc/image.h"
@@ -174,27 +173,24 @@ void cmdKeys(const Args& a) {
     writeWholeFile(a[3], archive.substr(half));
 }
 
-rapidjson::Document readJson(const std::string& path) {
-    std::string text = readWholeFile(path);
-    rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str());
-    if (doc.HasParseError())
-        throw std::runtime_error(path + ": " + rapidjson::GetParseError_En(doc.GetParseError()) + " at offset " +
-                                 std::to_string(doc.GetErrorOffset()));
-    if (!doc.IsObject()) throw std::runtime_error(path + ": the root must be an object");
+lk::json::Value readJson(const std::string& path) {
+    std::string text = readWholeFile(path), error;
+    lk::json::Value doc;
+    if (!lk::json::parse(text, doc, &error)) throw std::runtime_error(path + ": " + error);
+    if (!doc.is_object()) throw std::runtime_error(path + ": the root must be an object");
     return doc;
 }
 
-std::string stringField(const rapidjson::Document& doc, const char* name, const std::string& path) {
-    if (!doc.HasMember(name) || !doc[name].IsString())
-        throw std::runtime_error(path + ": needs the text field \"" + name + "\"");
-    return doc[name].GetString();
+std::string stringField(const lk::json::Value& doc, const char* name, const std::string& path) {
+    const lk::json::Value* field = lk::json::member(doc, name);
+    if (!field || !field->is_string()) throw std::runtime_error(path + ": needs the text field \"" + name + "\"");
+    return field->get<std::string>();
 }
 
 // Checks the maker's settings file against the forms the game relies on, then copies it.
 void cmdSettings(const Args& a) {
     needArgs(a, 2, "settings IN.json OUT.json");
-    rapidjson::Document doc = readJson(a[0]);
+    lk::json::Value doc = readJson(a[0]);
     auto all = [](const std::string& s, int (*test)(int)) {
         for (unsigned char c : s)
             if (!test(c)) return false;
@@ -247,7 +243,7 @@ void cmdSettings(const Args& a) {
 // The disguised resource archive: a password zip of Resources/ with the marker inserted.
 void cmdArchive(const Args& a) {
     needArgs(a, 5, "archive SETTINGS.json PASSWORD_PIECE_FILE OUT.app ROOT FILE...");
-    rapidjson::Document settings = readJson(a[0]);
+    lk::json::Value settings = readJson(a[0]);
     const std::string marker = stringField(settings, "archiveMarker", a[0]);
     const std::string password = stringField(settings, "archivePasswordPiece", a[0]) + readWholeFile(a[1]);
     std::vector<ZipEntry> entries{{"Resources/", ""}};

@@ -85,6 +85,56 @@ Image cropWhole(const Image& full, const Window& w) {
     return out;
 }
 
+// Where the outline's ink is at least this opaque, no part reaches: the
+// colour drawn over a part never covers the line. Below it the part stays,
+// under the outline's anti-aliased fringe, so no white seam shows between
+// colour and line.
+constexpr unsigned kInkCut = 128;
+// A faint line (thin, or off the pixel grid) never reaches kInkCut; its
+// pixels at half of their neighbourhood's peak count as ink instead, down
+// to this.
+constexpr unsigned kFaintInk = 24;
+
+// Which pixels of the full-canvas outline drawing hold its ink, row-major.
+std::vector<bool> inkPixels(const Image& outline) {
+    std::vector<bool> ink(static_cast<size_t>(outline.width) * outline.height, false);
+    for (int y = 0; y < outline.height; ++y)
+        for (int x = 0; x < outline.width; ++x) {
+            unsigned alpha = outline.at(x, y)[3];
+            if (alpha < kFaintInk) continue;
+            unsigned peak = alpha;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int nx = x + dx, ny = y + dy;
+                    if (nx >= 0 && ny >= 0 && nx < outline.width && ny < outline.height)
+                        peak = std::max<unsigned>(peak, outline.at(nx, ny)[3]);
+                }
+            ink[static_cast<size_t>(y) * outline.width + x] = alpha >= std::min(kInkCut, (peak + 1) / 2);
+        }
+    return ink;
+}
+
+// Clears every pixel of `mask` (the crop window `w` of the canvas) that
+// would colour an ink pixel. The game draws a part whose window is off the
+// pixel grid by sampling between its pixels, so one mask pixel then reaches
+// the two canvas pixels on each axis around its centre, and it is cleared
+// when any of them holds ink; the canvas pixels just beside the ink still
+// take colour from the neighbouring mask pixels.
+void cutUnderInk(Image& mask, const std::vector<bool>& ink, int canvasWidth, int canvasHeight, const Window& w) {
+    for (int y = 0; y < mask.height; ++y)
+        for (int x = 0; x < mask.width; ++x) {
+            double u = w.originX + x, v = w.originY + y;  // the pixel's centre, less half a pixel
+            int x0 = static_cast<int>(std::floor(u)), y0 = static_cast<int>(std::floor(v));
+            int x1 = u > x0 ? x0 + 1 : x0, y1 = v > y0 ? y0 + 1 : y0;
+            bool underInk = false;
+            for (int cy = y0; cy <= y1 && !underInk; ++cy)
+                for (int cx = x0; cx <= x1 && !underInk; ++cx)
+                    underInk = cx >= 0 && cy >= 0 && cx < canvasWidth && cy < canvasHeight &&
+                               ink[static_cast<size_t>(cy) * canvasWidth + cx];
+            if (underInk) std::fill_n(mask.at(x, y), 4, uint8_t{0});
+        }
+}
+
 void setSourceHex(cairo_t* cr, unsigned rgb) {
     cairo_set_source_rgb(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0);
 }
@@ -121,6 +171,8 @@ void buildPicture(int id, const std::string& svgPath, const std::string& outDir)
     if (!svg.hasElement("lineart")) throw std::runtime_error(svgPath + ": has no group \"lineart\"");
 
     const std::string folder = outDir + "/gfx/Art" + std::to_string(id) + "/";
+    Image lineart = svg.render(kDesignWidth, kDesignHeight, 0, 0, 1.0, "lineart");
+    const std::vector<bool> ink = inkPixels(lineart);
     std::vector<Image> full = partMasks(svg, expected, kDesignWidth, kDesignHeight, 0, 0);
     for (int k = 1; k <= expected; ++k) {
         const Image& mask = full[static_cast<size_t>(k - 1)];
@@ -136,10 +188,13 @@ void buildPicture(int id, const std::string& svgPath, const std::string& outDir)
             // A fractional centre: render again shifted so the pixel grid starts at the window's origin.
             cropped = std::move(partMasks(svg, expected, w.width, w.height, w.originX, w.originY)[k - 1]);
         }
+        // Cut inside the same window, so the image keeps its size and centre.
+        cutUnderInk(cropped, ink, kDesignWidth, kDesignHeight, w);
+        if (coverageBox(cropped).empty())
+            throw std::runtime_error(svgPath + ": part " + std::to_string(k) + " lies wholly under the outline");
         writePng(folder + std::to_string(k) + ".png", whiteMask(cropped));
     }
 
-    Image lineart = svg.render(kDesignWidth, kDesignHeight, 0, 0, 1.0, "lineart");
     Box box = coverageBox(lineart);
     if (box.empty()) throw std::runtime_error(svgPath + ": the lineart group draws nothing");
     Window w = windowAround(catalogue::kLineArtCentre.x, kDesignHeight - catalogue::kLineArtCentre.y, box);

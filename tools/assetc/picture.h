@@ -1,6 +1,7 @@
 // Builds the images of one colouring picture from its SVG: one white mask per
-// part, cropped so that its centre is the part's catalogue position, and the
-// outline drawing cropped around the outline centre. Also the chooser card of
+// part, cropped so that its centre is the part's catalogue position and cut
+// away wherever the outline has ink (colour drawn over a part never covers a
+// line), and the outline drawing cropped around the outline centre. Also the chooser card of
 // a picture and the review sheet of all pictures. Single-threaded tool code.
 #pragma once
 
@@ -13,7 +14,8 @@
 namespace assetc {
 
 // Writes outDir/gfx/Art<id>/<k>.png (k = 1..N) and outDir/gfx/Art<id>/LineArt.png.
-// Throws when the SVG's part groups do not match the catalogue count or a part is empty.
+// Throws when the SVG's part groups do not match the catalogue count or a part is empty
+// (hidden by later parts or wholly under the outline).
 void buildPicture(int id, const std::string& svgPath, const std::string& outDir);
 
 // Straight-alpha mask of every part (index 0 = part 1) over the whole design

@@ -160,19 +160,27 @@ PictureCheck checkBuiltPicture(int id, const std::string& resourceDir) {
                  std::to_string(image.height) + " is not centred on a whole pixel");
         }
         lk::Vec2 pos = catalogue::kPartPositions[id][k];
-        int px = 0, py = 0;
-        placement(image, pos.x, pos.y, &px, &py);
+        // An image whose corner is off the pixel grid is sampled between its
+        // pixels, and the canvas's clip keeps any sample above zero: each of
+        // its pixels shows on the two canvas pixels per axis around its centre.
+        const double left = pos.x - image.width / 2.0, top = (kH - pos.y) - image.height / 2.0;
+        const int px = static_cast<int>(std::floor(left)), py = static_cast<int>(std::floor(top));
+        const int spanX = left > px ? 2 : 1, spanY = top > py ? 2 : 1;
         int bx0 = image.width, by0 = image.height, bx1 = 0, by1 = 0;
         for (int y = 0; y < image.height; ++y)
             for (int x = 0; x < image.width; ++x) {
                 uint8_t a = image.at(x, y)[3];
                 if (!a) continue;
                 bx0 = std::min(bx0, x), by0 = std::min(by0, y), bx1 = std::max(bx1, x + 1), by1 = std::max(by1, y + 1);
-                int cx = px + x, cy = py + y;
-                if (cx < 0 || cy < 0 || cx >= kW || cy >= kH) continue;
-                size_t i = at(cx, cy);
-                if (a > c.leakAlpha[i]) c.leakAlpha[i] = a, c.leakOwner[i] = k;
-                if (a >= kOpaque && a > c.ownerAlpha[i]) c.ownerAlpha[i] = a, c.owner[i] = k, ++partPixels[static_cast<size_t>(k)];
+                for (int sy = 0; sy < spanY; ++sy)
+                    for (int sx = 0; sx < spanX; ++sx) {
+                        int cx = px + x + sx, cy = py + y + sy;
+                        if (cx < 0 || cy < 0 || cx >= kW || cy >= kH) continue;
+                        size_t i = at(cx, cy);
+                        if (a > c.leakAlpha[i]) c.leakAlpha[i] = a, c.leakOwner[i] = k;
+                        if (a >= kOpaque && a > c.ownerAlpha[i])
+                            c.ownerAlpha[i] = a, c.owner[i] = k, ++partPixels[static_cast<size_t>(k)];
+                    }
             }
         if (bx1 == 0) {
             fail("part " + std::to_string(k + 1) + ": the image is empty");

@@ -11,6 +11,8 @@
 #include "engine/base/log.h"
 #include "engine/image/image_decoder.h"
 #include "engine/image/png_codec.h"
+#include "tests/engine/storage/temp_dir.h"
+#include "tests/support/hostile_files.h"
 
 using lk::Color4B;
 using lk::image::Image;
@@ -130,4 +132,73 @@ TEST(ImageDecoder, AtomicWriteLeavesNoTemporaryAndMissingFileLogs) {
     EXPECT_TRUE(lk::image::decodeImageFile((dir / "missing.png").string()).empty());
     EXPECT_TRUE(log.contains("missing.png"));
     std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+// An 8 x 8 JPEG whose frame header is rewritten to announce width x height.
+std::vector<uint8_t> jpegAnnouncing(uint16_t width, uint16_t height) {
+    std::vector<uint8_t> jpeg = encodeJpeg(8, 8, 9, 9, 9);
+    for (size_t i = 2; i + 9 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
+            jpeg[i + 5] = uint8_t(height >> 8), jpeg[i + 6] = uint8_t(height);
+            jpeg[i + 7] = uint8_t(width >> 8), jpeg[i + 8] = uint8_t(width);
+            break;
+        }
+    return jpeg;
+}
+
+}  // namespace
+
+TEST(ImageDecoder, AHeaderOverTheUsesBudgetIsRefusedWithOneLineBeforeDecoding) {
+    const lk::image::Budget small{64, 32};
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool fits;
+    } cases[] = {
+        {"png 16384 square", lk::testing::hugeHeaderPng(), false},
+        {"png one column too wide", lk::image::encodePng(checker(65, 2)), false},
+        {"png one row too high", lk::image::encodePng(checker(2, 33)), false},
+        {"png at the budget", lk::image::encodePng(checker(64, 32)), true},
+        {"jpeg 60000 square", jpegAnnouncing(60000, 60000), false},
+        {"jpeg at the budget", encodeJpeg(64, 32, 1, 2, 3), true},
+    };
+    for (const Case& c : cases) {
+        lk::LogCapture log;
+        std::string error;
+        Image image = lk::image::decodeImage(c.bytes, small, &error);
+        EXPECT_EQ(image.empty(), !c.fits) << c.name;
+        if (c.fits) continue;
+        EXPECT_NE(error.find("over the budget of 64 x 32"), std::string::npos) << c.name << ": " << error;
+        EXPECT_EQ(log.lines().size(), 1u) << c.name;
+    }
+    // The default budget is what shipped pictures may be.
+    EXPECT_TRUE(lk::image::decodeImage(lk::testing::hugeHeaderPng()).empty());
+    EXPECT_EQ(lk::image::screenBudget(1024, 768).maxWidth, 2048);
+}
+
+TEST(ImageDecoder, UnreadableFilesAreReturnedAsErrorsNamingTheFile) {
+    lk::testing::TempDir dir;
+    const std::string hugeOnDisk = dir.write("huge.png", lk::testing::asText(lk::testing::hugeHeaderPng()));
+    std::filesystem::create_directories(dir.file("folder.png"));
+    struct Case {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {dir.file("folder.png"), "is a folder"},
+        {dir.file("missing.png"), "not found"},
+        {hugeOnDisk, "over the budget"},
+        {dir.write("text.png", "hello"), "unknown image format"},
+    };
+    for (const Case& c : cases) {
+        lk::LogCapture log;
+        std::string error;
+        Image image;
+        EXPECT_NO_THROW(image = lk::image::decodeImageFile(c.path, lk::image::kAssetBudget, &error)) << c.path;
+        EXPECT_TRUE(image.empty()) << c.path;
+        EXPECT_NE(error.find(c.path), std::string::npos) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(log.lines().size(), 1u) << c.path;
+    }
 }

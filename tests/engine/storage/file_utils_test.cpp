@@ -73,6 +73,33 @@ TEST_F(Files, UnreadableFilesGiveEmptyResultsAndALogLine) {
     }
 }
 
+TEST_F(Files, TheReaderReturnsEveryFailureWithItsReasonAndKeepsToItsLimit) {
+    first.write("folder/inner.txt", "x");
+    first.write("ten.txt", "0123456789");
+    struct Case {
+        const char* path;
+        size_t limit;
+        const char* reason;
+    } cases[] = {
+        {"missing.txt", SIZE_MAX, "missing.txt: not found"},
+        {"folder", SIZE_MAX, "folder: is a folder"},
+        {"ten.txt", 9, "ten.txt: 10 bytes, more than the 9 allowed"},
+        {"/dev/null/x", SIZE_MAX, "not found"},
+    };
+    for (const Case& c : cases) {
+        lk::LogCapture log;
+        std::vector<uint8_t> out = {1, 2};
+        std::string error;
+        EXPECT_FALSE(files.readFile(c.path, out, &error, c.limit)) << c.path;
+        EXPECT_TRUE(out.empty()) << c.path;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_TRUE(log.lines().empty()) << c.path;
+    }
+    std::vector<uint8_t> out;
+    EXPECT_TRUE(files.readFile("ten.txt", out, nullptr, 10));
+    EXPECT_EQ(out.size(), 10u);
+}
+
 TEST_F(Files, WritesReplaceTheOldFileAndLeaveOnlyTheTarget) {
     EXPECT_EQ(files.writablePath(), writable + "/");
     ASSERT_TRUE(files.writeText("Art1BGWork.png", "one"));

@@ -1,12 +1,7 @@
-// The colouring screen drawn under headless GL: paint stays inside its part
-// and patterns show only where the finger rubbed.
-#include <memory>
-
-#include "engine/gl/headless_context.h"
-#include "engine/gl/renderer.h"
-#include "engine/nodes/texture_cache.h"
-#include "engine/render/render_queue.h"
+// The colouring screen drawn under headless GL: paint stays inside its part,
+// patterns show only where the finger rubbed, and a fast stroke loses nothing.
 #include "tests/scenes/canvas_fixture.h"
+#include "tests/scenes/render/headless_screen.h"
 
 using lk::Color4B;
 
@@ -17,26 +12,13 @@ protected:
     void SetUp() override {
         CanvasTest::SetUp();
         if (IsSkipped()) return;
-        if (!context.create(1024, 768)) GTEST_SKIP() << "no headless GL on this machine";
-        renderer = std::make_unique<lk::gl::Renderer>();
-        ASSERT_TRUE(renderer->valid());
+        if (!headless.open()) GTEST_SKIP() << "no headless GL on this machine";
     }
     void TearDown() override {
-        lk::director::Director::instance().reset();
-        lk::nodes::TextureCache::shared().removeAllTextures();
-        renderer.reset();
+        headless.close();
         CanvasTest::TearDown();
     }
-    // One frame as the host draws it; returns the screen, rows from the top.
-    lk::image::Image drawFrame() {
-        auto& director = lk::director::Director::instance();
-        director.step(1.0f / 60.0f);
-        lk::render::RenderQueue queue;
-        director.drawScene(queue);
-        lk::gl::FrameStats stats = renderer->drawFrame(queue, director.getViewTransform(), 1024, 768);
-        director.setVerticesDrawnLastFrame(stats.vertices);
-        return renderer->readFramebuffer(0, 0, 1024, 768);
-    }
+    lk::image::Image drawFrame() { return headless.drawFrame(); }
     static Color4B at(const lk::image::Image& screen, int x, int y) { return screen.pixelAt(x, 767 - y); }
     void rub(lk::Vec2 from, lk::Vec2 to) {
         touchDown(from.x, from.y);
@@ -47,8 +29,7 @@ protected:
         touchUp(to.x, to.y);
     }
 
-    lk::gl::HeadlessContext context;
-    std::unique_ptr<lk::gl::Renderer> renderer;
+    HeadlessScreen headless;
 };
 
 const Color4B kWhite(255, 255, 255, 255);
@@ -117,4 +98,26 @@ TEST_F(CanvasRenderTest, PatternTilesShowOnlyWhereRubbed) {
         for (size_t i = 3; i < screen.bytes().size(); i += 4) screen.bytes()[i] = 255;
         lk::image::writeFileAtomically(shot, lk::image::encodePng(screen));
     }
+}
+
+TEST_F(CanvasRenderTest, AFastStrokeWithEarlyBakesLeavesNoGap) {
+    // A rub across the background in frames of 100 one-unit moves: from the
+    // fourth frame on each frame draws enough to bake early, and the strokes
+    // drawn during the clear's delay must still reach the canvas.
+    open();
+    drawFrame();
+    const float y = 620;
+    touchDown(130, y);
+    for (int x = 131; x <= 880; ++x) {
+        touchMove(static_cast<float>(x), y);
+        if (x % 100 == 0) drawFrame();
+    }
+    touchUp(880, y);
+    for (int i = 0; i < 90; ++i) drawFrame();  // the stars of the touch's end are gone
+    // A touch elsewhere clears the strokes: the canvas alone holds the rub.
+    rub({520, 54}, {545, 54});
+    lk::image::Image screen = drawFrame();
+    int gaps = 0;
+    for (int x = 130; x <= 880; ++x) gaps += at(screen, x, static_cast<int>(y)) != kDarkBrown;
+    EXPECT_EQ(gaps, 0);
 }
