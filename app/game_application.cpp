@@ -7,6 +7,7 @@
 #include "engine/image/image_decoder.h"
 #include "engine/nodes/texture_cache.h"
 #include "engine/storage/file_utils.h"
+#include "scenes/scene_lukira_vector.h"
 #include "scenes/scene_splash.h"
 #include "services/global_var.h"
 #include "services/tavi_audio.h"
@@ -93,6 +94,10 @@ void GameApplication::applicationWillEnterForeground() {
     TaviAudio::resumeAllEffects();
     if (musicWasPlaying) TaviAudio::resumeBackgroundMusic();
 }
+
+void GameApplication::applicationWillTerminate() { SceneLukiraVector::saveBeforeExit(); }
+
+bool GameApplication::isFinishingBeforeExit() { return SceneLukiraVector::isSavingBeforeExit(); }
 
 extern "C" GameApplication* lukira_create_application(void* /*javaEnvironment*/) {
     LK_LOGD("main", "creating the application");

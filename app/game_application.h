@@ -32,6 +32,9 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    // An open canvas with unsaved changes runs its leaving save.
+    void applicationWillTerminate() override;
+    bool isFinishingBeforeExit() override;
 
     // The first screen; the splash unless a host starts elsewhere (tests and
     // demos start on the title, the chooser or a canvas).

@@ -36,6 +36,8 @@ const char* kTag = "host";
 const auto kProcessStart = std::chrono::steady_clock::now();
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kMouseTouchId = 0;
+// The longest the game may take to save its work once the process is asked to end.
+constexpr int kExitWaitMs = 2000;
 
 struct Host {
     SDL_Window* window = nullptr;
@@ -257,6 +259,27 @@ bool saveShot(Host& host, const HostOptions& options, const std::string& name) {
     return true;
 }
 
+// A window closed or a stop signal (SDL turns SIGINT and SIGTERM into a quit event).
+bool quitRequested() {
+    SDL_PumpEvents();
+    return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+}
+
+// Lets the game finish what must reach the disk before the process ends
+// (an open canvas's work): frames go on until it is done or kExitWait has
+// passed, so a stuck save cannot hold the process.
+void finishBeforeExit(Host& host, director::Application& app) {
+    app.applicationWillTerminate();
+    const Uint64 start = SDL_GetTicks64();
+    while (app.isFinishingBeforeExit()) {
+        if (SDL_GetTicks64() - start > kExitWaitMs) {
+            LK_LOGE(kTag, "the game's files were not finished within %d ms; ending anyway", kExitWaitMs);
+            return;
+        }
+        if (!host.step()) SDL_Delay(2);
+    }
+}
+
 int runScript(Host& host, const HostOptions& options, director::Application& app) {
     std::ifstream in(options.scriptPath);
     if (!in) {
@@ -272,8 +295,8 @@ int runScript(Host& host, const HostOptions& options, director::Application& app
     }
     director::Director& director = director::Director::instance();
     // The files a frame saves are finished within it, so a script's frames
-    // come out the same on every machine.
-    host.frame.setFinishSaves(true);
+    // come out the same on every machine (unless asked to run as a window does).
+    host.frame.setFinishSaves(options.waitForSaves);
     host.drawFrame();
     for (const ScriptStep& step : script.steps) {
         Vec2 at = host.designToPixels(step.point);
@@ -286,7 +309,7 @@ int runScript(Host& host, const HostOptions& options, director::Application& app
                 // script has minimised the window, the wait passes without
                 // frames.
                 for (int frames = static_cast<int>(step.seconds * 60.0f + 0.5f);
-                     frames > 0 && !director.isEndRequested() && !host.backgrounded;) {
+                     frames > 0 && !director.isEndRequested() && !host.backgrounded && !quitRequested();) {
                     if (host.step(true)) --frames;
                     else SDL_Delay(2);
                 }
@@ -329,6 +352,10 @@ int runScript(Host& host, const HostOptions& options, director::Application& app
             std::printf("lukira: the game ended itself at game time %.2f s (script line %d)\n",
                         director.getTotalTime(), step.line);
             break;
+        }
+        if (quitRequested()) {
+            std::printf("lukira: stopped by a quit request at script line %d\n", step.line);
+            return 1;
         }
     }
     return 0;
@@ -451,6 +478,7 @@ int runHost(const HostOptions& options, platform::Services& services, const Appl
     if (!app || !createWindow(host, options, app->initContextAttributes())) return 1;
     if (!app->applicationDidFinishLaunching()) return 1;
     int code = options.headless ? (options.scriptPath.empty() ? 0 : runScript(host, options, *app)) : runWindow(host, *app);
+    finishBeforeExit(host, *app);
     if (options.headless) logPeakMemory();
     // While the window and its GL context still exist: files still being
     // written are finished with the scene there, then everything goes.

@@ -52,6 +52,7 @@ enum Option {
     kHeadless = 1000,
     kFullscreen,
     kDemo,
+    kNoSaveWait,
     kScript,
     kShots,
     kDataDir,
@@ -71,6 +72,7 @@ const option kOptions[] = {
     {"headless", no_argument, nullptr, kHeadless},
     {"fullscreen", no_argument, nullptr, kFullscreen},
     {"demo", no_argument, nullptr, kDemo},
+    {"no-save-wait", no_argument, nullptr, kNoSaveWait},
     {"script", required_argument, nullptr, kScript},
     {"shots", required_argument, nullptr, kShots},
     {"data-dir", required_argument, nullptr, kDataDir},
@@ -141,6 +143,7 @@ const char* hostUsage() {
            "      --headless           run without a window or sound (for scripts and tests)\n"
            "      --script FILE        with --headless: play the input script FILE\n"
            "      --shots DIR          where a script's screenshots go (default the current folder)\n"
+           "      --no-save-wait       with --script: frames go on while files are saved, as in a window\n"
            "      --sound-log FILE     write one line per music or effect started\n"
            "      --demo               run the engine demo instead of the game\n";
 }
@@ -164,6 +167,7 @@ bool parseHostOptions(int argc, const char* const* argv, HostOptions& options, s
             case kHeadless: options.headless = true; break;
             case kFullscreen: options.fullscreen = true; break;
             case kDemo: options.demo = true; break;
+            case kNoSaveWait: options.waitForSaves = false; break;
             case ':': error = written + " needs a value"; return false;
             case '?':
                 if (optopt >= kHeadless) error = written + " takes no value";

@@ -16,6 +16,9 @@ struct HostOptions {
     bool headless = false;
     bool fullscreen = false;
     std::string scriptPath;
+    // With a script, each frame waits for the files it saves, so runs repeat
+    // exactly; --no-save-wait lets them take their real time, as a window does.
+    bool waitForSaves = true;
     std::string shotsDir;
     std::string dataDir;       // empty: the XDG data home's lukira/
     std::string galleryDir;    // empty: the XDG pictures folder's Lukira/

@@ -61,6 +61,11 @@ public:
     // The figure snapshot; the argument is not used.
     void catchScreen(int unused);
     void afterClosing();
+    // The process is about to end: the running canvas, when it has changes
+    // that no leaving is saving yet, runs the leaving save.
+    static void saveBeforeExit();
+    // True while the running canvas's leaving save is not yet written (or failed).
+    static bool isSavingBeforeExit();
 
     void hideTools();
     void showTools();
@@ -164,6 +169,8 @@ private:
     bool patternMode = false;
     bool toolsAway = false;
     bool hasChanges = false;
+    bool leaving = false;     // playClosing has run
+    bool workSaving = false;  // the leaving save is asked for and not yet done
     int picture = 0;
     int selectedPart = -1;
     int currentTool = 11;

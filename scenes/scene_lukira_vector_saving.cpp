@@ -14,6 +14,7 @@
 // partner, so no later save replaces it.
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
+#include "engine/director/director.h"
 #include "engine/input/key_code.h"
 #include "engine/nodes/clipping_node.h"
 #include "engine/nodes/layer_color.h"
@@ -154,6 +155,7 @@ void SceneLukiraVector::onKeyPressed(int keyCode) {
 
 void SceneLukiraVector::playClosing() {
     freeze = true;
+    leaving = true;
     if (!hasChanges) {
         finishLeaving();
         return;
@@ -173,6 +175,7 @@ void SceneLukiraVector::playClosing() {
     screenShot->end();
     // Written with the figure, as one pair, once the figure is drawn.
     backgroundShot = screenShot;
+    workSaving = true;
     runAction(Sequence::create(DelayTime::create(0.01f), CallFunc::create([this] { catchScreen(1); })).get());
 }
 
@@ -188,6 +191,7 @@ void SceneLukiraVector::catchScreen(int) {
     if (!figure) {
         LK_LOGE(kTag, "no render target for the figure work; leaving without saving");
         backgroundShot = nullptr;
+        workSaving = false;
         setPosition(0, 0);
         finishLeaving();
         return;
@@ -225,11 +229,33 @@ void SceneLukiraVector::catchScreen(int) {
                                 picture::inWritableDirectory(picture::workPairMarkerName(picture)),
                                 [this, paths](bool written) {
                                     logIfUnwritten(written, paths[0] + " and " + paths[1]);
+                                    workSaving = false;
                                     setPosition(0, 0);
                                     snapshotCover->setVisible(false);
                                     finishLeaving();
                                 });
     backgroundShot = nullptr;
+}
+
+namespace {
+
+SceneLukiraVector* runningCanvas() {
+    lk::scene::Scene* scene = lk::director::Director::instance().getRunningScene();
+    return scene ? dynamic_cast<SceneLukiraVector*>(scene->getChildByTag(1)) : nullptr;
+}
+
+}  // namespace
+
+void SceneLukiraVector::saveBeforeExit() {
+    SceneLukiraVector* canvas = runningCanvas();
+    if (!canvas || !canvas->hasChanges || canvas->leaving) return;
+    LK_LOGI(kTag, "saving picture %d before the game ends", canvas->picture);
+    canvas->playClosing();
+}
+
+bool SceneLukiraVector::isSavingBeforeExit() {
+    SceneLukiraVector* canvas = runningCanvas();
+    return canvas && canvas->workSaving;
 }
 
 void SceneLukiraVector::finishLeaving() {

@@ -30,6 +30,12 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    // The process is about to end (its window closed, a stop signal, the
+    // host's end): start whatever must reach the disk first.
+    virtual void applicationWillTerminate() {}
+    // True while what applicationWillTerminate started is under way; the
+    // host goes on making frames until it is false or its bounded wait ends.
+    virtual bool isFinishingBeforeExit() { return false; }
 };
 
 }  // namespace lk::director

@@ -34,6 +34,13 @@ inline std::string readText(const fs::path& file) {
     return text.str();
 }
 
+// The program to run: LUKIRA_BINARY from the environment (a copy kept
+// apart for a long run), or the one this build made.
+inline const char* binaryPath() {
+    const char* given = std::getenv("LUKIRA_BINARY");
+    return given && *given ? given : LUKIRA_BINARY;
+}
+
 inline bool resourcesBuilt() { return fs::exists(fs::path(LUKIRA_BUILT_RESOURCES) / "settings/lukira.json"); }
 
 class LukiraRun {
@@ -49,38 +56,47 @@ public:
 
     // Runs lukira with `arguments` as given (no defaults); output and errors
     // together into `output`. Returns the exit status, -1 when it crashed.
-    int runBare(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), LUKIRA_BINARY);
+    int runBare(std::vector<std::string> arguments) { return finish(startBare(std::move(arguments))); }
+
+    // Starts lukira with `arguments` and returns at once: its process id (0 when it did not start).
+    pid_t startBare(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), binaryPath());
         std::vector<char*> argv;
         for (auto& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
-        fs::path outputFile = dir / "out.txt";
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 1, outputFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
         pid_t child = 0;
-        code = -1;
-        if (posix_spawn(&child, LUKIRA_BINARY, &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(child, &status, 0);
-            code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
+        if (posix_spawn(&child, binaryPath(), &actions, nullptr, argv.data(), environ) != 0) child = 0;
         posix_spawn_file_actions_destroy(&actions);
-        output = readText(outputFile);
+        return child;
+    }
+    // Waits for a started run; its exit status (-1 when it crashed or was
+    // killed), with the output read into `output`.
+    int finish(pid_t child) {
+        code = -1;
+        int status = 0;
+        if (child > 0 && waitpid(child, &status, 0) == child) code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        output = readText(outputFile());
         return code;
     }
 
     // Runs the script headless in this run's folders, with a fixed seed,
     // the sound log on, and `extra` options after those.
     int run(const std::string& script, std::vector<std::string> extra = {}) {
+        return finish(start(script, std::move(extra)));
+    }
+    // The same, returning at once with the process id.
+    pid_t start(const std::string& script, std::vector<std::string> extra = {}) {
         std::ofstream(dir / "script.txt") << script;
         std::vector<std::string> arguments{"--headless", "--seed", "3", "--script", (dir / "script.txt").string(),
                                            "--shots", shots().string(), "--data-dir", data().string(),
                                            "--gallery", gallery().string(), "--sound-log",
                                            (dir / "sound.txt").string(), "--content-base", "http://127.0.0.1:9"};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
-        return runBare(arguments);
+        return startBare(arguments);
     }
 
     fs::path shots() const { return dir / "shots"; }
@@ -96,6 +112,8 @@ public:
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }
+
+    fs::path outputFile() const { return dir / "out.txt"; }
 
     fs::path dir;
     int code = -1;
