@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -168,7 +167,7 @@ struct Host {
     // the background) makes no frame and the call says so. A minimised
     // window makes none either.
     bool step(bool onlyWhileRunning = false) {
-        std::lock_guard<std::recursive_mutex> lock(director::frameLock());
+        director::FrameScope scope;
         if (backgrounded) return false;
         updateSize();
         platform::FrameStats stats = onlyWhileRunning ? frame.runWhileAnimating(kFrame) : frame.run(kFrame);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/game_application.h"
+#include "desktop/card_message_box.h"
 #include "desktop/demo_application.h"
 #include "desktop/desktop_backends.h"
 #include "desktop/desktop_host_methods.h"
@@ -20,10 +21,12 @@
 #include "engine/platform/services.h"
 #include "engine/sound/sound_service.h"
 #include "engine/storage/file_utils.h"
+#include "engine/ui/message_box.h"
 #include "scenes/custom_var.h"
 #include "scenes/scene_menu.h"
 #include "scenes/scene_pilih_gambar.h"
 #include "scenes/scene_lukira_vector.h"
+#include "services/global_var.h"
 #include "services/settings.h"
 
 namespace {
@@ -40,6 +43,17 @@ GameApplication::SceneFactory firstScene(const lk::desktop::HostOptions& options
         };
     }
     return nullptr;
+}
+
+// Once on screen, in the game's language, for the parents: nothing is kept.
+void showUnwritableDataNotice(const std::string& folder) {
+    auto box = std::make_unique<lk::desktop::CardMessageBox>();
+    box->showNotice([folder] {
+        return GlobalVar::language == 0
+                   ? "Folder data tidak bisa ditulis: gambar dan foto tidak tersimpan (" + folder + ")"
+                   : "The data folder cannot be written: pictures and photos are not kept (" + folder + ")";
+    });
+    lk::ui::setMessageBox(std::move(box));
 }
 
 int fail(const std::string& message) {
@@ -95,6 +109,7 @@ int main(int argc, char** argv) {
     if (!services.ok() || !lk::desktop::canWriteFolder(paths.writable)) {
         LK_LOGE("host", "the data folder %s cannot be written: work and photos are not kept in this run",
                 paths.writable.c_str());
+        showUnwritableDataNotice(paths.writable);
     }
     // Temporaries a kill left behind, older than any write in progress.
     using namespace std::chrono_literals;

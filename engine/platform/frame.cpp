@@ -1,7 +1,6 @@
 #include "engine/platform/frame.h"
 
 #include <chrono>
-#include <mutex>
 
 #include "engine/director/director.h"
 #include "engine/director/frame_lock.h"
@@ -32,12 +31,12 @@ uint32_t Frame::drawScene() {
 }
 
 FrameStats Frame::run(float dt) {
-    std::lock_guard<std::recursive_mutex> lock(director::frameLock());
+    director::FrameScope scope;
     return runLocked(dt);
 }
 
 FrameStats Frame::runWhileAnimating(float dt) {
-    std::lock_guard<std::recursive_mutex> lock(director::frameLock());
+    director::FrameScope scope;
     if (!director::Director::instance().isAnimating()) {
         FrameStats stats;
         stats.ran = false;
@@ -63,7 +62,7 @@ FrameStats Frame::runLocked(float dt) {
 }
 
 FrameStats Frame::draw() {
-    std::lock_guard<std::recursive_mutex> lock(director::frameLock());
+    director::FrameScope scope;
     FrameStats stats;
     const Clock::time_point start = Clock::now();
     stats.vertices = drawScene();
