@@ -1,5 +1,6 @@
 #include "services/global_var.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <vector>
@@ -13,6 +14,8 @@
 
 lk::Size GlobalVar::winSize{0, 0};
 lk::Vec2 GlobalVar::relativeSize{0, 0};
+
+float GlobalVar::rightEdgeShift() { return std::min(0.0f, 2.0f * relativeSize.x); }
 int GlobalVar::language = 0;
 
 namespace {

@@ -26,6 +26,10 @@ public:
     // inside it; both set once at launch.
     static lk::Size winSize;
     static lk::Vec2 relativeSize;
+    // How far what stands against the design area's right edge moves so it
+    // stands at the visible right edge: 1024 - width to the left when the
+    // visible area is narrower than the design, 0 otherwise.
+    static float rightEdgeShift();
     // 0: Indonesian voices and page; 1: English.
     static int language;
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/input/event_dispatcher.h"
+#include "services/global_var.h"
 #include "tests/scenes/canvas_fixture.h"
 
 using lk::Vec2;
@@ -35,6 +36,32 @@ TEST_F(CanvasTest, OpensWithoutWorkFilesOnWhiteWithCrayon11OutAndColourCrayons) 
     EXPECT_EQ(canvas.toolHomes()[12], Vec2(1016, 89));
     EXPECT_EQ(canvas.crayonToggle()->getSelectedIndex(), 0u);
     EXPECT_EQ(canvas.crayonToggle()->getPosition(), Vec2(992, 562));
+}
+
+// On a 5:4 screen (960 units shown) the whole tray stands 64 units further
+// left, at the visible edge, slides away from there and comes back to it.
+TEST_F(CanvasTest, NarrowScreenMovesTheTrayToTheVisibleRightEdge) {
+    GlobalVar::winSize = {960, 768};
+    GlobalVar::relativeSize = {-32, 0};
+    SceneLukiraVectorProbe canvas = open();
+    for (int k = 0; k < 12; ++k) EXPECT_EQ(canvas.toolHomes()[k], Vec2(1010 - 64, 61.0f + 48.0f * k));
+    EXPECT_EQ(canvas.toolHomes()[12], Vec2(1016 - 64, 89));
+    EXPECT_EQ(canvas.crayonToggle()->getPosition(), Vec2(992 - 64, 562));
+    const Vec2 inPart = CustomVar::ArtPerawat[6];  // part 7
+    touchDown(inPart.x, inPart.y);
+    touchMove(inPart.x + 5, inPart.y);
+    step(0.6f);
+    EXPECT_EQ(canvas.tools()[0]->getPosition(), Vec2(1010 - 64 + 250, 61));
+    EXPECT_EQ(canvas.crayonToggle()->getPosition(), Vec2(992 - 64 + 250, 562));
+    touchUp(inPart.x + 5, inPart.y);
+    step(0.6f);
+    EXPECT_EQ(canvas.tools()[0]->getPosition(), Vec2(1010 - 64, 61));
+    EXPECT_EQ(canvas.tools()[11]->getPosition(), Vec2(1010 - 64 - 50, 589));
+    EXPECT_EQ(canvas.crayonToggle()->getPosition(), Vec2(992 - 64, 562));
+    // A tap on crayon 0 where it shows at this width picks it.
+    tap(1010 - 64 - 70, 61);
+    step(0.3f);
+    EXPECT_EQ(canvas.currentTool(), 0);
 }
 
 TEST_F(CanvasTest, NodesHaveTheirZOrdersTagsAndInsertionOrder) {
