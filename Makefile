@@ -31,20 +31,23 @@ test-sanitize: setup
 	@cmake --build $(BUILD_ASAN) -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 scripts/test $(BUILD_ASAN)
 
-BUILD_TSAN ?= build-tsan
-BUILD_PORTABLE ?= build-portable
-JOBS ?= $(shell nproc)
-CMAKE_FLAGS ?=
+# The host's callbacks against a running frame loop, under ThreadSanitizer:
+# only that test and what it links are built.
+test-thread: setup
+	@cmake -S . -B $(BUILD_TSAN) -DCMAKE_BUILD_TYPE=Debug -DLUKIRA_SANITIZE_THREAD=ON -DLUKIRA_BENCH=OFF \
+	  -DLUKIRA_ASSETS=OFF >/dev/null
+	@cmake --build $(BUILD_TSAN) -j $(JOBS) --target test_app_threads
+	@TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(BUILD_TSAN)/tests/app/threads/test_app_threads
 
-.PHONY: run test test-sanitize test-thread bench setup configure build build-portable clean
+# What a port without the desktop compiles (an NDK build): the engine, the game
+# libraries and the tests that need no desktop backend; no SDL, GTK or program.
+build-portable: setup
+	@cmake -S . -B $(BUILD_PORTABLE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUKIRA_DESKTOP=OFF -DLUKIRA_ASSETS=OFF \
+		-DLUKIRA_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD_PORTABLE) -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-BUILD_TSAN ?= build-tsan
-BUILD_PORTABLE ?= build-portable
-JOBS ?= $(shell nproc)
-CMAKE_FLAGS ?=
-
-.PHONY: run test test-sanitize test-thread bench setup configure build build-portable clean
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_PORTABLE) $(BUILD_TSAN)
