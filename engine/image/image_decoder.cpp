@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/base/log.h"
@@ -64,7 +65,11 @@ bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& by
         LK_LOGE("image", "nothing to write to %s; the file there stays", path.c_str());
         return false;
     }
-    return storage::FileUtils::instance().writeBytes(path, bytes);
+    // A relative path means the current folder here, as it does to every
+    // other file call (the file service would take it under the writable one).
+    std::error_code error;
+    const std::string target = std::filesystem::absolute(path, error).string();
+    return storage::FileUtils::instance().writeBytes(error ? path : target, bytes);
 }
 
 }  // namespace lk::image

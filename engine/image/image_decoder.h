@@ -46,7 +46,8 @@ Image decodeImage(const std::vector<uint8_t>& bytes, const Budget& budget = kAss
 // Reads the whole file and decodes it; the error names the file.
 Image decodeImageFile(const std::string& path, const Budget& budget = kAssetBudget, std::string* error = nullptr);
 // Writes `bytes` whole through the file service (a synced temporary beside
-// `path`, renamed over it, the folder synced), so readers never see a
+// `path`, renamed over it, the folder synced; a relative path is taken from
+// the current folder), so readers never see a
 // half-written file. Empty bytes (a failed encoding) are refused: false,
 // and the file there stays. False on any failure.
 bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -135,6 +135,14 @@ TEST(ImageDecoder, AtomicWriteLeavesNoTemporaryAndMissingFileLogs) {
         EXPECT_TRUE(refused.contains("out.png"));
         EXPECT_EQ(lk::image::decodeImageFile(path).width(), 3);
     }
+    {
+        // A relative path is the current folder's, as for any other file call.
+        const auto before = std::filesystem::current_path();
+        std::filesystem::current_path(dir);
+        EXPECT_TRUE(lk::image::writeFileAtomically("relative.png", lk::image::encodePng(checker(2, 2))));
+        std::filesystem::current_path(before);
+        EXPECT_EQ(lk::image::decodeImageFile((dir / "relative.png").string()).width(), 2);
+    }
     lk::LogCapture log;
     EXPECT_TRUE(lk::image::decodeImageFile((dir / "missing.png").string()).empty());
     EXPECT_TRUE(log.contains("missing.png"));
