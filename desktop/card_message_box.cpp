@@ -130,7 +130,7 @@ void CardMessageBox::showPending() {
         plain->setPosition(-kCardWidth / 2, -168);
         card->addChild(plain.get());
     }
-    RefPtr<nodes::Label> heading = fittedLabel(title, 30, kInk, kTextWidth, 26);
+    RefPtr<nodes::Label> heading = fittedLabel(title, 28, kInk, kTextWidth, 30);
     heading->setPosition(0, 60);
     card->addChild(heading.get());
     RefPtr<nodes::Label> body = fittedLabel(message, 24, kWarmInk, kTextWidth, 30);

@@ -4,6 +4,7 @@
 // (or, with --demo, the engine demo) in the host.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -43,6 +44,18 @@ GameApplication::SceneFactory firstScene(const lk::desktop::HostOptions& options
         };
     }
     return nullptr;
+}
+
+// The language the user's session asks for, as the locale variables give
+// it (the first of LANGUAGE's list, else LC_ALL, LC_MESSAGES, LANG).
+std::string systemLanguage() {
+    if (const char* list = std::getenv("LANGUAGE"); list && *list) {
+        std::string first(list);
+        return first.substr(0, first.find(':'));
+    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value) return value;
+    return std::string();
 }
 
 // Once on screen, in the game's language, for the parents: nothing is kept.
@@ -126,6 +139,7 @@ int main(int argc, char** argv) {
     int code = lk::desktop::runHost(options, services, [](const lk::desktop::HostOptions& chosen) {
         GameApplication* game = lukira_create_application(nullptr);
         game->setFirstScene(firstScene(chosen));
+        game->setSystemLanguage(systemLanguage());
         return static_cast<lk::director::Application*>(game);
     });
     lukira_destroy_application();

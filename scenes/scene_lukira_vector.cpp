@@ -20,6 +20,7 @@
 #include "engine/nodes/sprite.h"
 #include "engine/nodes/texture_cache.h"
 #include "host/tavi_analytics.h"
+#include "scenes/colour_names.h"
 #include "scenes/custom_var.h"
 #include "scenes/picture_catalogue.h"
 #include "scenes/scene_pictures.h"
@@ -341,6 +342,7 @@ bool SceneLukiraVector::selectToolAt(Vec2 point) {
     for (int k = kEraser; k >= 0; --k) {
         if (k == currentTool || !tools[k]->getBoundingBox().containsPoint(point)) continue;
         TaviAudio::playEffect("sfx/pop");
+        colour_names::sayCrayon(k);
         freeze = true;
         Sprite* previous = tools[currentTool];
         previous->runAction(EaseBackOut::create(MoveBy::create(0.25f, Vec2(kToolStickOut, 0))).get());
@@ -363,6 +365,7 @@ void SceneLukiraVector::ButtonCrayonCallback(lk::scene::Node*) {
     const std::vector<std::string>& images = patternMode ? patternCrayonImages : colourCrayonImages;
     for (int k = 0; k < kCrayonCount; ++k) TaviRes::initSprite(crayons[k], images[k], false);
     TaviAudio::playEffect("sfx/touch");
+    if (patternMode) colour_names::sayPattern();
 }
 
 void SceneLukiraVector::hideTools() {

@@ -27,6 +27,19 @@ int GlobalVar::getLanguage() {
     return language;
 }
 
+void GlobalVar::restoreLanguage(const std::string& systemLanguage) {
+    if (lk::storage::keyValueStore().contains(kLanguageKey)) {
+        getLanguage();
+        return;
+    }
+    language = 0;
+    if (systemLanguage.empty() || systemLanguage == "C" || systemLanguage.rfind("C.", 0) == 0 ||
+        systemLanguage == "POSIX")
+        return;
+    if (systemLanguage.rfind("id", 0) == 0 || systemLanguage.rfind("in", 0) == 0) return;
+    setLanguage(1);
+}
+
 void GlobalVar::setLanguage(int newLanguage) {
     language = newLanguage;
     lk::storage::keyValueStore().setInt(kLanguageKey, newLanguage);

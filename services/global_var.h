@@ -35,6 +35,11 @@ public:
 
     static int getLanguage();
     static void setLanguage(int language);
+    // At launch: the stored language, or at the first start the system's
+    // (`systemLanguage` as "id", "en_GB.UTF-8", ...): 1 (English), stored,
+    // when it names a language other than Indonesian; otherwise 0, not
+    // stored. "C", "POSIX" and empty name no language.
+    static void restoreLanguage(const std::string& systemLanguage);
 
     // Adds `child` to `parent` and rewrites its position (see each form).
     static void addChildFromParent(lk::scene::Node* child, lk::scene::Node* parent, bool fromCentre);

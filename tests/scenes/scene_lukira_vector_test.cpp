@@ -3,6 +3,7 @@
 
 #include "engine/input/event_dispatcher.h"
 #include "services/global_var.h"
+#include "services/tavi_audio.h"
 #include "tests/scenes/canvas_fixture.h"
 
 using lk::Vec2;
@@ -133,7 +134,8 @@ TEST_F(CanvasTest, ChoosingCrayon3While11IsCurrentSlidesBothAndFreezesForAQuarte
     SceneLukiraVectorProbe canvas = open();
     touchDown(1010, 205);
     touchUp(1010, 205);
-    EXPECT_EQ(played(lk::sound::SoundEvent::Kind::PlayEffect), std::vector<std::string>{"sfx/pop.ogg"});
+    EXPECT_EQ(played(lk::sound::SoundEvent::Kind::PlayEffect),
+              (std::vector<std::string>{"sfx/pop.ogg", "sfx/voices_id/warna04.ogg"}));
     EXPECT_EQ(canvas.currentTool(), 3);
     EXPECT_TRUE(canvas.freeze());
     step(0.2f);
@@ -184,10 +186,40 @@ TEST_F(CanvasTest, PatternModeSwapsTheTwelveCrayonImagesButNotTheEraser) {
     }
     EXPECT_EQ(canvas.eraser()->getTexture(), eraserTexture);
     EXPECT_EQ(canvas.eraser()->getTextureRect(), eraserRect);
-    EXPECT_EQ(played(lk::sound::SoundEvent::Kind::PlayEffect), std::vector<std::string>{"sfx/touch.ogg"});
+    EXPECT_EQ(played(lk::sound::SoundEvent::Kind::PlayEffect),
+              (std::vector<std::string>{"sfx/touch.ogg", "sfx/voices_id/pola.ogg"}));
     tap(992, 562);
     EXPECT_FALSE(canvas.patternMode());
     EXPECT_TRUE(shows(canvas.crayons()[4], "SceneLukira/CrayonWarna05HijauTua.png"));
+}
+
+TEST_F(CanvasTest, ACrayonsColourIsSaidQuietlyInTheGamesLanguageAndANewChoiceCutsTheLastNameOff) {
+    using Kind = lk::sound::SoundEvent::Kind;
+    GlobalVar::language = 1;
+    SceneLukiraVectorProbe canvas = open();
+    ASSERT_EQ(canvas.currentTool(), 11);
+    tap(1010, 205);  // crayon 3
+    step(0.3f);
+    tap(1010, 301);  // crayon 5
+    step(0.3f);
+    std::vector<lk::sound::SoundEvent> names;
+    for (const auto& event : sound->eventsOf(Kind::PlayEffect))
+        if (event.path.find("voices_en/warna") != std::string::npos) names.push_back(event);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0].path, "sfx/voices_en/warna04.ogg");
+    EXPECT_EQ(names[1].path, "sfx/voices_en/warna06.ogg");
+    EXPECT_LT(names[0].value, 1.0f) << "quieter than the pop";
+    auto stops = sound->eventsOf(Kind::StopEffect);
+    ASSERT_EQ(stops.size(), 1u);
+    EXPECT_EQ(stops[0].id, names[0].id);
+
+    // With effects off, no name either.
+    TaviAudio::setEffectEnabled(false);
+    sound->clearEvents();
+    tap(1010, 205);
+    EXPECT_TRUE(played(Kind::PlayEffect).empty());
+    TaviAudio::setEffectEnabled(true);
+    GlobalVar::language = 0;
 }
 
 TEST_F(CanvasTest, ToggleDuringAFreezeChangesOnlyItsLookUntilTheNextHandledTap) {
