@@ -62,13 +62,14 @@ Found findDrawn(const lk::image::Image& shot, const Screen& screen, lk::Color3B 
 std::string rubAt(lk::Vec2 at) {
     std::ostringstream out;
     out << "down " << at.x - 12 << " " << at.y << "\nmove " << at.x << " " << at.y + 6 << "\nmove " << at.x + 12 << " "
-        << at.y << "\nmove " << at.x << " " << at.y - 6 << "\nup " << at.x - 12 << " " << at.y << "\nwait 0.1\n";
+        << at.y << "\nmove " << at.x << " " << at.y - 6 << "\nup " << at.x - 12 << " " << at.y
+        << "\nwait 0.5\n";  // the tray slides back home
     return out.str();
 }
 
 std::string tapAt(lk::Vec2 at) {
     std::ostringstream out;
-    out << "tap " << at.x << " " << at.y << "\nwait 0.3\n";
+    out << "tap " << at.x << " " << at.y << "\nwait 0.27\n";  // the tools' slide freezes the tray 0.25 s
     return out.str();
 }
 
@@ -86,7 +87,7 @@ TEST_P(TrayReach, EveryToolIsTappedWhereItIsDrawnAndPaints) {
     const Shape& shape = GetParam();
     {
         LukiraRun look(std::string("tray-look-") + shape.window);
-        ASSERT_EQ(look.run("wait 1.2\nshot rest.png\n", {"--start", "canvas:0", "--window", shape.window}), 0)
+        ASSERT_EQ(look.run("wait 0.6\nshot rest.png\n", {"--start", "canvas:0", "--window", shape.window}), 0)
             << look.output;
         lk::image::Image rest = look.shot("rest.png");
         ASSERT_FALSE(rest.empty());
@@ -111,7 +112,7 @@ TEST_P(TrayReach, EveryToolIsTappedWhereItIsDrawnAndPaints) {
 
         // Tap each where it is drawn and rub a spot of the background; the
         // eraser rubs over crayon 0's spot; in pattern mode crayon 2 rubs a spot.
-        std::string script = "wait 1.2\n";
+        std::string script = "wait 0.6\n";
         auto spot = [](int k) { return lk::Vec2(140 + 110 * (k % 3), 150 + 110 * (k / 3)); };
         for (int k = 0; k < 12; ++k) script += tapAt(crayons[k].at) + rubAt(spot(k));
         script += "wait 1.0\nshot crayons.png\n" + tapAt(eraser.at) + rubAt(spot(0)) + tapAt(toggle.at);
@@ -143,9 +144,10 @@ TEST_P(TrayReach, EveryToolIsTappedWhereItIsDrawnAndPaints) {
 }
 
 // 4:3; 5:4, where the tray stands 64 units further left; and a portrait
-// window, letterboxed to 5:4.
+// window, letterboxed to 5:4. Small windows keep the runs quick; the
+// colours are found at any scale.
 INSTANTIATE_TEST_SUITE_P(Shapes, TrayReach,
-                         ::testing::Values(Shape{"1024x768", 1024}, Shape{"1280x1024", 960}, Shape{"600x1000", 960}),
+                         ::testing::Values(Shape{"800x600", 1024}, Shape{"640x512", 960}, Shape{"480x800", 960}),
                          [](const ::testing::TestParamInfo<Shape>& info) {
                              std::string name = info.param.window;
                              std::replace(name.begin(), name.end(), 'x', '_');
