@@ -143,7 +143,7 @@ private:
     void celebrate();
     void endCelebration();
 
-    // Members, as the screen's description names them.
+    // The screen's members, under the names its stored work and tests use.
     lk::nodes::Menu* menu = nullptr;
     lk::nodes::Sprite* crayonBoxBack = nullptr;
     std::vector<lk::nodes::Sprite*> crayons;
