@@ -4,7 +4,8 @@
 // files are both absent, the pair before that visit, or its new pair, each
 // decoding whole; and the settings store passes SQLite's integrity check.
 // Every visit paints a new stroke, so each save's pair differs from the
-// last. LUKIRA_KILLS gives the number of kills (default 24).
+// last. LUKIRA_KILLS gives the number of kills (default 24), LUKIRA_KILL_SEED
+// the seed of the kill moments.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -43,12 +44,13 @@ bool storeIsWhole(const fs::path& file, std::string& answer) {
 }
 
 // One visit: the canvas opens (restoring the last pair), crayon `crayon`
-// rubs a stroke at row `y`, the back button is tapped. `leaving.png` is
-// shot just before the tap, so its appearance marks the start of the save.
+// rubs part 1 (around (540, 224)) at row `y`, so the figure changes with
+// the background, and the back button is tapped. `leaving.png` is shot
+// just before the tap, so its appearance marks the start of the save.
 std::string visit(int crayon, int y) {
     std::ostringstream script;
     script << "wait 0.3\ntap 1010 " << 61 + 48 * crayon << "\nwait 0.3\n"
-           << "down 420 " << y << "\nmove 470 " << y << "\nmove 520 " << y << "\nup 520 " << y << "\n"
+           << "down 510 " << y << "\nmove 540 " << y << "\nmove 570 " << y << "\nup 570 " << y << "\n"
            << "wait 0.1\nshot leaving.png\ntap 60 708\nwait 1.5\n";
     return script.str();
 }
@@ -67,7 +69,7 @@ TEST(WorkUnderKills, EveryKillWhileSavingLeavesNoPairOrAWholePairOfOneSave) {
     // A first visit, not killed, measures how long the save takes from the
     // shot on; the kills fall within one and a half times that.
     Clock::time_point began = Clock::now();
-    pid_t game = run.start(visit(0, 300), options);
+    pid_t game = run.start(visit(0, 224), options);
     ASSERT_GT(game, 0);
     while (!fs::exists(run.shots() / "leaving.png") && Clock::now() - began < std::chrono::seconds(60))
         std::this_thread::sleep_for(std::chrono::microseconds(500));
@@ -79,7 +81,8 @@ TEST(WorkUnderKills, EveryKillWhileSavingLeavesNoPairOrAWholePairOfOneSave) {
     ASSERT_EQ(run.finish(game), 0) << run.output;
     ASSERT_TRUE(fs::exists(background) && fs::exists(figure)) << run.output;
 
-    std::mt19937 random(1234);
+    const char* seed = std::getenv("LUKIRA_KILL_SEED");
+    std::mt19937 random(seed ? static_cast<unsigned>(std::atoi(seed)) : 1234u);
     std::uniform_real_distribution<double> moment(0.0, window);
     int oldPairs = 0, newPairs = 0, absent = 0;
     for (int k = 1; k <= kills; ++k) {
@@ -87,7 +90,7 @@ TEST(WorkUnderKills, EveryKillWhileSavingLeavesNoPairOrAWholePairOfOneSave) {
         lk::storage::settleFiles((run.data() / "Art16Work.pair").string(), pair);
         const std::string oldBackground = fileText(background), oldFigure = fileText(figure);
         fs::remove(run.shots() / "leaving.png");
-        game = run.start(visit(k % 12, 200 + (k * 37) % 350), options);
+        game = run.start(visit(k % 12, 214 + (k % 3) * 10), options);
         ASSERT_GT(game, 0);
         began = Clock::now();
         while (!fs::exists(run.shots() / "leaving.png") && Clock::now() - began < std::chrono::seconds(60))
