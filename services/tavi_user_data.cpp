@@ -131,7 +131,9 @@ void TaviUserData::_setSuperKey() {
     }
     std::vector<lk::zip::ZipEntry> entries;
     if (auto reader = lk::zip::ZipReader::openFile(files.writablePath() + kJoinedKeyArchive)) {
-        reader->readAll(&entries);
+        // The key's entries are some hundred bytes each.
+        constexpr size_t kMaxKeyArchiveBytes = 64 * 1024;
+        reader->readAll(&entries, {}, kMaxKeyArchiveBytes);
         reader->close();
     }
     // An unreadable archive or entries too short for the key's 103
