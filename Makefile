@@ -4,8 +4,9 @@ BUILD ?= build
 BUILD_ASAN ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+FUZZ_SECONDS ?= 20
 
-.PHONY: run test test-sanitize bench setup configure build clean
+.PHONY: run test test-sanitize fuzz bench setup configure build clean
 
 setup:
 	@scripts/setup
@@ -29,8 +30,12 @@ test-sanitize: setup
 	@cmake --build $(BUILD_ASAN) -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 scripts/test $(BUILD_ASAN)
 
+# The libFuzzer targets, each run FUZZ_SECONDS (default 20) on its seeds.
+fuzz: setup
+	@JOBS=$(JOBS) FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz
+
 bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) build-fuzz
