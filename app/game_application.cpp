@@ -75,6 +75,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     limitPictureSizes(GlobalVar::winSize);
     TaviAudio::setMaxStream(kMaxEffects);
     TaviUserData::init();
+    GlobalVar::restoreLanguage(systemLanguage_);
     director.runWithScene(firstScene_ ? firstScene_().get() : SceneSplash::scene().get());
     return true;
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/base/ref.h"
 #include "engine/director/application.h"
@@ -35,9 +36,14 @@ public:
     // The first screen; the splash unless a host starts elsewhere (tests and
     // demos start on the title, the chooser or a canvas).
     void setFirstScene(SceneFactory factory) { firstScene_ = std::move(factory); }
+    // The system's language as the host knows it ("id", "en_GB.UTF-8", ...;
+    // empty when it cannot tell), read at launch to choose the game's
+    // language the first time it starts.
+    void setSystemLanguage(std::string language) { systemLanguage_ = std::move(language); }
 
 private:
     SceneFactory firstScene_;
+    std::string systemLanguage_;
 };
 
 extern "C" {

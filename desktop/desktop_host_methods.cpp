@@ -229,7 +229,7 @@ void registerDesktopHostMethods(const DesktopPaths& paths, bool headless) {
             return {};
         });
     }
-    hostcall::setUrlHandler(open);
+    hostcall::setUrlHandler([headless](const std::string& url) { return openLink(url, headless); });
 }
 
 }  // namespace lk::desktop

@@ -11,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -24,13 +23,11 @@
 #include "engine/image/image_decoder.h"
 #include "engine/image/png_codec.h"
 #include "engine/input/key_code.h"
-#include "engine/net/http_client.h"
+#include "engine/platform/frame.h"
+#include "engine/platform/services.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_queue.h"
-#include "engine/sound/sound_service.h"
 #include "engine/storage/file_utils.h"
-#include "engine/ui/message_box.h"
-#include "engine/ui/web_view_factory.h"
 
 namespace lk::desktop {
 namespace {
@@ -59,8 +56,6 @@ struct Host {
     WindowSize windowedSize;
     bool backgrounded = false;
     bool firstFrameDrawn = false;
-    // A script's run: the files a frame saves are finished within it.
-    bool scripted = false;
     // Touches (the mouse is touch 0) that began inside the visible area;
     // only they go on to move and end.
     std::set<int> touches;
@@ -150,14 +145,14 @@ struct Host {
         return windowToFramePixels(Vec2(static_cast<float>(x), static_cast<float>(y)), windowSize, {width, height});
     }
 
-    void drawFrame() {
-        std::lock_guard<std::recursive_mutex> frame(director::frameLock());
-        director::Director& director = director::Director::instance();
-        render::RenderQueue queue;
-        director.drawScene(queue);
-        gl::FrameStats stats =
-            renderer->drawFrame(queue, director.getViewTransform(), width, height, director.getViewportRect());
-        director.setVerticesDrawnLastFrame(stats.vertices);
+    // The window's surface: its drawable size changes with the window, and
+    // the scene shows only inside the director's visible area.
+    platform::Frame frame{{[this](render::RenderQueue& queue, const AffineTransform& view) {
+        return renderer->drawFrame(queue, view, width, height, director::Director::instance().getViewportRect())
+            .vertices;
+    }}};
+
+    void noteFirstFrame() {
         if (!firstFrameDrawn) {
             firstFrameDrawn = true;
             double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
@@ -165,25 +160,21 @@ struct Host {
         }
     }
 
-    // One frame under the frame lock: replies and web views first, then
-    // time, drawing, and the message boxes between frames (a desktop box
-    // blocks while it is open). With `onlyWhileRunning`, a stopped frame
-    // loop makes no frame and the call says so. A minimised window makes
-    // none either.
+    void drawFrame() {
+        frame.draw();
+        noteFirstFrame();
+    }
+
+    // With `onlyWhileRunning`, a stopped frame loop (a host stopped it in
+    // the background) makes no frame and the call says so. A minimised
+    // window makes none either.
     bool step(bool onlyWhileRunning = false) {
-        std::lock_guard<std::recursive_mutex> frame(director::frameLock());
+        director::FrameScope scope;
         if (backgrounded) return false;
-        if (onlyWhileRunning && !director::Director::instance().isAnimating()) return false;
         updateSize();
-        net::httpClient().pump();
-        ui::pumpWebViews();
-        director::Director::instance().step(kFrame);
-        drawFrame();
-        // Drawing pumps the saves finished so far; a script waits for the
-        // rest, so its frames come out the same on every machine.
-        if (scripted) render::renderDevice().waitForPendingSaves();
-        ui::messageBox().showPending();
-        return true;
+        platform::FrameStats stats = onlyWhileRunning ? frame.runWhileAnimating(kFrame) : frame.run(kFrame);
+        if (stats.ran) noteFirstFrame();
+        return stats.ran;
     }
 
     // Design units (y up) to framebuffer pixels (y down), as windows report.
@@ -286,7 +277,9 @@ int runScript(Host& host, const HostOptions& options, director::Application& app
         return 2;
     }
     director::Director& director = director::Director::instance();
-    host.scripted = true;
+    // The files a frame saves are finished within it, so a script's frames
+    // come out the same on every machine.
+    host.frame.setFinishSaves(true);
     host.drawFrame();
     for (const ScriptStep& step : script.steps) {
         Vec2 at = host.designToPixels(step.point);
@@ -442,7 +435,7 @@ bool hasUsableDisplay(bool started) {
 
 }  // namespace
 
-int runHost(const HostOptions& options, const ApplicationFactory& makeApplication) {
+int runHost(const HostOptions& options, platform::Services& services, const ApplicationFactory& makeApplication) {
     if (options.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -465,13 +458,9 @@ int runHost(const HostOptions& options, const ApplicationFactory& makeApplicatio
     if (!app->applicationDidFinishLaunching()) return 1;
     int code = options.headless ? (options.scriptPath.empty() ? 0 : runScript(host, options, *app)) : runWindow(host, *app);
     if (options.headless) logPeakMemory();
-    // Files still being written (a photo taken just before the end) are
-    // finished, and their steps run while the scene is still there.
-    if (!render::renderDevice().waitForPendingSaves(std::chrono::seconds(5)))
-        LK_LOGE(kTag, "files still being written at the end; they are finished without their steps");
-    director::Director::instance().reset();
-    net::httpClient().shutdown(500);
-    sound::service().shutdown();
+    // While the window and its GL context still exist: files still being
+    // written are finished with the scene there, then everything goes.
+    services.shutdown();
     return code;
 }
 

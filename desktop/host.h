@@ -13,6 +13,7 @@
 
 #include "desktop/host_options.h"
 #include "engine/director/application.h"
+#include "engine/platform/services.h"
 
 namespace lk::desktop {
 
@@ -23,12 +24,12 @@ using ApplicationFactory = std::function<director::Application*(const HostOption
 // Printed (after "lukira: ") when a window is asked for and no display answers.
 inline constexpr const char* kNoDisplayMessage = "no display: run with --headless, or set DISPLAY";
 
-// Runs until the window closes, the application ends or the script is done.
-// Every frame it also pumps the HTTP client and the web views and shows
-// queued message boxes. Returns the process exit code (non-zero on a bad
+// Runs until the window closes, the application ends or the script is done,
+// one `platform::Frame` at a time, and shuts `services` down before the
+// window goes. Returns the process exit code (non-zero on a bad
 // script, a failed start or no display without --headless; 0 when the
 // application ends itself). A headless run logs when its first frame was
 // drawn and its peak memory at the end.
-int runHost(const HostOptions& options, const ApplicationFactory& makeApplication);
+int runHost(const HostOptions& options, platform::Services& services, const ApplicationFactory& makeApplication);
 
 }  // namespace lk::desktop

@@ -4,10 +4,12 @@
 // (or, with --demo, the engine demo) in the host.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "app/game_application.h"
+#include "desktop/card_message_box.h"
 #include "desktop/demo_application.h"
 #include "desktop/desktop_backends.h"
 #include "desktop/desktop_host_methods.h"
@@ -17,13 +19,15 @@
 #include "engine/base/log.h"
 #include "engine/base/program_path.h"
 #include "engine/base/random.h"
-#include "engine/nodes/texture_cache.h"
+#include "engine/platform/services.h"
 #include "engine/sound/sound_service.h"
 #include "engine/storage/file_utils.h"
+#include "engine/ui/message_box.h"
 #include "scenes/custom_var.h"
 #include "scenes/scene_menu.h"
 #include "scenes/scene_pilih_gambar.h"
 #include "scenes/scene_lukira_vector.h"
+#include "services/global_var.h"
 #include "services/settings.h"
 
 namespace {
@@ -42,6 +46,29 @@ GameApplication::SceneFactory firstScene(const lk::desktop::HostOptions& options
     return nullptr;
 }
 
+// The language the user's session asks for, as the locale variables give
+// it (the first of LANGUAGE's list, else LC_ALL, LC_MESSAGES, LANG).
+std::string systemLanguage() {
+    if (const char* list = std::getenv("LANGUAGE"); list && *list) {
+        std::string first(list);
+        return first.substr(0, first.find(':'));
+    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value) return value;
+    return std::string();
+}
+
+// Once on screen, in the game's language, for the parents: nothing is kept.
+void showUnwritableDataNotice(const std::string& folder) {
+    auto box = std::make_unique<lk::desktop::CardMessageBox>();
+    box->showNotice([folder] {
+        return GlobalVar::language == 0
+                   ? "Folder data tidak bisa ditulis: gambar dan foto tidak tersimpan (" + folder + ")"
+                   : "The data folder cannot be written: pictures and photos are not kept (" + folder + ")";
+    });
+    lk::ui::setMessageBox(std::move(box));
+}
+
 int fail(const std::string& message) {
     std::fprintf(stderr, "lukira: %s\n", message.c_str());
     return 1;
@@ -50,7 +77,6 @@ int fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    lk::desktop::installDesktopBackends();
     lk::desktop::HostOptions options;
     std::string error;
     if (!lk::desktop::parseHostOptions(argc, argv, options, error)) {
@@ -67,9 +93,13 @@ int main(int argc, char** argv) {
     }
     if (!lk::desktop::createOutputFolders(options, error)) return fail(error);
     if (options.seed) lk::setRandomSeed(*options.seed);
+    lk::platform::ServicesDesc desc;
+    lk::desktop::addDesktopBackends(desc);
     if (options.demo) {
+        lk::platform::Services services(desc);
         auto demo = std::make_unique<lk::desktop::DemoApplication>();
-        return lk::desktop::runHost(options, [&demo](const lk::desktop::HostOptions&) { return demo.get(); });
+        return lk::desktop::runHost(options, services,
+                                    [&demo](const lk::desktop::HostOptions&) { return demo.get(); });
     }
 
     lk::desktop::DesktopPaths paths = lk::desktop::resolveDesktopPaths(options, lk::programFolder());
@@ -77,21 +107,27 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(paths.resources, missing)) {
         return fail("no resource folder at " + paths.resources + " (build the target resources, or give --resources DIR)");
     }
-    auto& files = lk::storage::FileUtils::instance();
-    files.setSearchPaths({paths.resources});
+    desc.searchPaths = {paths.resources};
+    desc.writablePath = paths.writable;
+    if (!options.soundLog.empty()) {
+        // The log wraps the desktop's sound and is handed over once.
+        auto log = std::make_shared<std::unique_ptr<lk::sound::SoundService>>(
+            lk::desktop::createSoundLog(options.soundLog, desc.sound));
+        if (!*log) return fail("cannot write the sound log " + options.soundLog);
+        desc.sound = [log] { return std::move(*log); };
+    }
+    lk::platform::Services services(desc);
     // A data folder that cannot be written does not stop the game: it plays,
     // keeps nothing, and says so (once in the log here, once on screen).
-    const bool dataWritable = files.setWritablePath(paths.writable) && lk::desktop::canWriteFolder(paths.writable);
-    if (!dataWritable) {
+    if (!services.ok() || !lk::desktop::canWriteFolder(paths.writable)) {
         LK_LOGE("host", "the data folder %s cannot be written: work and photos are not kept in this run",
                 paths.writable.c_str());
+        showUnwritableDataNotice(paths.writable);
     }
     // Temporaries a kill left behind, older than any write in progress.
     using namespace std::chrono_literals;
     lk::storage::FileUtils::removeStaleTemporaries(paths.writable, true, 60s);
     lk::storage::FileUtils::removeStaleTemporaries(paths.gallery, false, 60s);
-    lk::nodes::TextureCache::shared().setPathResolver(
-        [](const std::string& path) { return lk::storage::FileUtils::instance().fullPathFor(path); });
 
     Settings& settings = Settings::instance();
     if (!settings.load(&error)) return fail(error);
@@ -99,15 +135,11 @@ int main(int argc, char** argv) {
     if (!options.moreAppsUrl.empty()) settings.set("moreAppsUrl", options.moreAppsUrl);
     if (!settings.displayTitle().empty()) options.windowTitle = settings.displayTitle();
 
-    if (!options.soundLog.empty()) {
-        auto log = lk::desktop::createSoundLog(options.soundLog);
-        if (!log) return fail("cannot write the sound log " + options.soundLog);
-        lk::sound::setService(std::move(log));
-    }
     lk::desktop::registerDesktopHostMethods(paths, options.headless);
-    int code = lk::desktop::runHost(options, [](const lk::desktop::HostOptions& chosen) {
+    int code = lk::desktop::runHost(options, services, [](const lk::desktop::HostOptions& chosen) {
         GameApplication* game = lukira_create_application(nullptr);
         game->setFirstScene(firstScene(chosen));
+        game->setSystemLanguage(systemLanguage());
         return static_cast<lk::director::Application*>(game);
     });
     lukira_destroy_application();

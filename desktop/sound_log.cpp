@@ -2,12 +2,14 @@
 
 #include <fstream>
 
+#include "engine/sound/recording_sound_service.h"
+
 namespace lk::desktop {
 namespace {
 
 class SoundLog : public sound::SoundService {
 public:
-    explicit SoundLog(std::ofstream out) : out_(std::move(out)) {}
+    SoundLog(std::ofstream out, sound::SoundServiceMaker real) : out_(std::move(out)), makeReal_(std::move(real)) {}
 
     void playBackgroundMusic(const std::string& path, bool loop) override {
         line("music " + path + (loop ? " loop" : " once"));
@@ -49,21 +51,23 @@ public:
 
 private:
     sound::SoundService& real() {
-        if (!real_) real_ = sound::createDefaultService();
+        if (!real_ && makeReal_) real_ = makeReal_();
+        if (!real_) real_ = std::make_unique<sound::RecordingSoundService>();
         return *real_;
     }
     void line(const std::string& text) { out_ << text << '\n' << std::flush; }
 
     std::ofstream out_;
+    sound::SoundServiceMaker makeReal_;
     std::unique_ptr<sound::SoundService> real_;
 };
 
 }  // namespace
 
-std::unique_ptr<sound::SoundService> createSoundLog(const std::string& file) {
+std::unique_ptr<sound::SoundService> createSoundLog(const std::string& file, sound::SoundServiceMaker real) {
     std::ofstream out(file, std::ios::trunc);
     if (!out) return nullptr;
-    return std::make_unique<SoundLog>(std::move(out));
+    return std::make_unique<SoundLog>(std::move(out), std::move(real));
 }
 
 }  // namespace lk::desktop

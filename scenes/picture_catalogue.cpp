@@ -66,6 +66,7 @@ std::string partImagePath(int picture, int partNumber) { return format("gfx/Art%
 std::string lineArtPath(int picture) { return format("gfx/Art%d/LineArt.png", picture); }
 std::string figureWorkName(int picture) { return format("Art%dOBJWork.png", picture); }
 std::string backgroundWorkName(int picture) { return format("Art%dBGWork.png", picture); }
+std::string workPairMarkerName(int picture) { return format("Art%dWork.pair", picture); }
 std::string oldPictureName(int picture) { return format("Art%dFile.png", picture); }
 std::string photoName(int number) { return format("OmbiraLukira-%d.png", number); }
 

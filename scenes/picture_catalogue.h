@@ -18,6 +18,9 @@ std::string lineArtPath(int picture);
 std::string figureWorkName(int picture);
 // "Art%dBGWork.png": the whole coloured screen.
 std::string backgroundWorkName(int picture);
+// "Art%dWork.pair": present only while the two work files are being
+// renamed into place, so that they are always one save's pair.
+std::string workPairMarkerName(int picture);
 // "Art%dFile.png": an older whole-picture image, only read.
 std::string oldPictureName(int picture);
 // "OmbiraLukira-%d.png": a photo under its running number.

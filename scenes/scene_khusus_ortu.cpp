@@ -19,6 +19,7 @@
 #include "scenes/scene_persetujuan.h"
 #include "scenes/scene_menu.h"
 #include "scenes/screen_protocol.h"
+#include "services/global_var.h"
 #include "services/tavi_audio.h"
 #include "services/tavi_res.h"
 
@@ -81,7 +82,26 @@ bool SceneKhususOrtu::init() {
     toggle->setPosition(318 - 0.5f * w, 354);
     musicToggle_ = toggle.get();
 
-    auto menu = lk::nodes::Menu::create({close.get(), toggle.get(), settings.get()});
+    // The two lower switches start below the screen; the opening brings them up.
+    constexpr float kBelow = 300;
+    auto effectsOff = TaviRes::createButton("SceneKhususOrtu/ButtonEfekMati.png", 0, 0);
+    auto effectsOn = TaviRes::createButton("SceneKhususOrtu/ButtonEfekHidup.png", 0, 0);
+    auto effects = lk::nodes::MenuItemToggle::create(
+        {effectsOff.get(), effectsOn.get()}, [this](lk::scene::Node* sender) { ButtonEfekCallback(sender); });
+    effects->setSelectedIndex(TaviAudio::isEffectEnabled() ? 1 : 0);
+    effects->setPosition(kEffectsX, kSwitchesY - kBelow);
+    effectsToggle_ = effects.get();
+
+    auto indonesian = TaviRes::createButton("SceneKhususOrtu/ButtonBahasaID.png", 0, 0);
+    auto english = TaviRes::createButton("SceneKhususOrtu/ButtonBahasaEN.png", 0, 0);
+    auto language = lk::nodes::MenuItemToggle::create(
+        {indonesian.get(), english.get()}, [this](lk::scene::Node* sender) { ButtonBahasaCallback(sender); });
+    language->setSelectedIndex(GlobalVar::language == 1 ? 1 : 0);
+    language->setPosition(kLanguageX, kSwitchesY - kBelow);
+    languageToggle_ = language.get();
+
+    auto menu = lk::nodes::Menu::create(
+        {close.get(), toggle.get(), settings.get(), effects.get(), language.get()});
     menu->setPosition(0, 0);
     addChild(menu.get(), 1);
 
@@ -101,6 +121,12 @@ void SceneKhususOrtu::playOpening() {
     settingsButton_->runAction(Sequence::create(DelayTime::create(1.5f),
                                                 EaseElasticOut::create(MoveBy::create(1.0f, {-500, 0}), 0.3f))
                                    .get());
+    effectsToggle_->runAction(Sequence::create(DelayTime::create(1.7f),
+                                               EaseElasticOut::create(MoveBy::create(1.0f, {0, 300}), 0.3f))
+                                  .get());
+    languageToggle_->runAction(Sequence::create(DelayTime::create(1.8f),
+                                                EaseElasticOut::create(MoveBy::create(1.0f, {0, 300}), 0.3f))
+                                   .get());
     afterOpening();
 }
 
@@ -118,6 +144,22 @@ void SceneKhususOrtu::ButtonMusikCallback(lk::scene::Node*) {
         TaviAudio::setMusicEnabled(false);
         if (TaviAudio::isBackgroundMusicPlaying()) TaviAudio::stopBackgroundMusic();
     }
+}
+
+// The switch is stored first and the touch played through it, so turning
+// effects off is silent and turning them on is heard.
+void SceneKhususOrtu::ButtonEfekCallback(lk::scene::Node*) {
+    if (freeze_) return;
+    TaviAudio::setEffectEnabled(effectsToggle_->getSelectedIndex() == 1);
+    TaviAudio::playEffect("sfx/touch");
+}
+
+// The screen keeps the pictures it was built with; the next one is drawn
+// in the language chosen.
+void SceneKhususOrtu::ButtonBahasaCallback(lk::scene::Node*) {
+    if (freeze_) return;
+    TaviAudio::playEffect("sfx/touch");
+    GlobalVar::setLanguage(languageToggle_->getSelectedIndex() == 1 ? 1 : 0);
 }
 
 void SceneKhususOrtu::ButtonPengaturanCallback(lk::scene::Node*) {

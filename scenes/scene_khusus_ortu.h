@@ -1,7 +1,9 @@
 // The parents' menu: a greeting, the music switch (the stored "MUSIC"
 // setting, which takes effect at once) and the settings button that leads
-// through the parental gate to the about page. The close button and the
-// back key return to the title screen.
+// through the parental gate to the about page; below them the sound
+// effects switch ("EFFECT", voices included) and the language switch
+// ("USER_LANG": Indonesian or English, for the next screen shown). The
+// close button and the back key return to the title screen.
 //
 // One layer alone in its scene; the scene graph owns the nodes and the
 // layer keeps plain pointers to those it needs later. Main thread only.
@@ -34,6 +36,8 @@ public:
     void ButtonMusikCallback(lk::scene::Node* sender);
     void ButtonPengaturanCallback(lk::scene::Node* sender);
     void ButtonCloseCallback(lk::scene::Node* sender);
+    void ButtonEfekCallback(lk::scene::Node* sender);
+    void ButtonBahasaCallback(lk::scene::Node* sender);
 
     // The touch handlers only take the position.
     bool onTouchBegan(const lk::input::Touch& touch);
@@ -46,6 +50,14 @@ public:
     lk::nodes::Sprite* welcomeText() const { return welcome_; }
     lk::nodes::MenuItemToggle* musicToggle() const { return musicToggle_; }
     lk::nodes::MenuItemImage* settingsButton() const { return settingsButton_; }
+    lk::nodes::MenuItemToggle* effectsToggle() const { return effectsToggle_; }
+    lk::nodes::MenuItemToggle* languageToggle() const { return languageToggle_; }
+
+    // Where the two lower switches rest once the opening has brought them
+    // up from below the screen.
+    static constexpr float kSwitchesY = 150;
+    static constexpr float kEffectsX = 420;
+    static constexpr float kLanguageX = 604;
 
 private:
     // 0: the title screen; 1: the parental gate.
@@ -60,4 +72,6 @@ private:
     lk::nodes::MenuItemImage* closeButton_ = nullptr;
     lk::nodes::MenuItemToggle* musicToggle_ = nullptr;
     lk::nodes::MenuItemImage* settingsButton_ = nullptr;
+    lk::nodes::MenuItemToggle* effectsToggle_ = nullptr;
+    lk::nodes::MenuItemToggle* languageToggle_ = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "engine/nodes/sprite.h"
 #include "engine/nodes/texture_cache.h"
 #include "host/tavi_analytics.h"
+#include "scenes/colour_names.h"
 #include "scenes/custom_var.h"
 #include "scenes/picture_catalogue.h"
 #include "scenes/scene_pictures.h"
@@ -39,6 +40,9 @@ constexpr int kTrayActionTag = 2;
 constexpr float kToolStickOut = 50.0f;
 constexpr float kTrayAwayDistance = 250.0f;
 const Vec2 kToggleHome(992, 562);
+
+// The toggle's home at the visible right edge (see rightEdgeShift).
+Vec2 toggleHome() { return Vec2(kToggleHome.x + GlobalVar::rightEdgeShift(), kToggleHome.y); }
 
 const char* const kColourCrayonImages[SceneLukiraVector::kCrayonCount] = {
     "SceneLukira/CrayonWarna01Merah.png",      "SceneLukira/CrayonWarna02Jingga.png",
@@ -191,25 +195,28 @@ void SceneLukiraVector::createTools() {
         unplaced.push_back(sprite);
         return sprite.get();
     };
+    // The tray stands against the visible right edge, also where the
+    // visible area is narrower than the design.
+    const float shift = GlobalVar::rightEdgeShift();
     crayonBoxBack = keep(pictures::sheet("SceneLukira/KardusCrayonBelakang.png"));
-    crayonBoxBack->setPosition(946, 326);
+    crayonBoxBack->setPosition(946 + shift, 326);
     for (int k = 0; k < kCrayonCount; ++k) {
         colourCrayonImages.push_back(kColourCrayonImages[k]);
         char name[48];
         std::snprintf(name, sizeof name, "SceneLukira/CrayonPola%02d.png", k + 1);
         patternCrayonImages.push_back(name);
         Sprite* crayon = keep(pictures::sheet(colourCrayonImages[k]));
-        crayon->setPosition(1010, 61.0f + 48.0f * static_cast<float>(k));
+        crayon->setPosition(1010 + shift, 61.0f + 48.0f * static_cast<float>(k));
         crayons.push_back(crayon);
     }
     crayonBoxFront = keep(pictures::sheet("SceneLukira/KardusCrayonDepan.png"));
-    crayonBoxFront->setPosition(981, 326);
+    crayonBoxFront->setPosition(981 + shift, 326);
     crayonCap = keep(pictures::sheet("SceneLukira/CrayonTutup.png"));
-    crayonCap->setPosition(1030, 563);
+    crayonCap->setPosition(1030 + shift, 563);
     eraser = keep(pictures::sheet("SceneLukira/Penghapus.png"));
-    eraser->setPosition(1016, 89);
+    eraser->setPosition(1016 + shift, 89);
     eraserCap = keep(pictures::sheet("SceneLukira/PenghapusTutup.png"));
-    eraserCap->setPosition(1031, 89);
+    eraserCap->setPosition(1031 + shift, 89);
     colours.assign(std::begin(kToolColours), std::end(kToolColours));
 }
 
@@ -253,7 +260,7 @@ void SceneLukiraVector::createMenuAndEmitter() {
     RefPtr<lk::nodes::MenuItemToggle> toggle = lk::nodes::MenuItemToggle::create(
         {colourState.get(), patternState.get()}, [this](lk::scene::Node* sender) { ButtonCrayonCallback(sender); });
     crayonToggle = toggle.get();
-    crayonToggle->setPosition(kToggleHome);
+    crayonToggle->setPosition(toggleHome());
     RefPtr<lk::nodes::Menu> buttons = lk::nodes::Menu::create({backButton, captureButton, crayonToggle});
     menu = buttons.get();
     menu->setPosition(0, 0);
@@ -335,6 +342,7 @@ bool SceneLukiraVector::selectToolAt(Vec2 point) {
     for (int k = kEraser; k >= 0; --k) {
         if (k == currentTool || !tools[k]->getBoundingBox().containsPoint(point)) continue;
         TaviAudio::playEffect("sfx/pop");
+        colour_names::sayCrayon(k);
         freeze = true;
         Sprite* previous = tools[currentTool];
         previous->runAction(EaseBackOut::create(MoveBy::create(0.25f, Vec2(kToolStickOut, 0))).get());
@@ -357,6 +365,7 @@ void SceneLukiraVector::ButtonCrayonCallback(lk::scene::Node*) {
     const std::vector<std::string>& images = patternMode ? patternCrayonImages : colourCrayonImages;
     for (int k = 0; k < kCrayonCount; ++k) TaviRes::initSprite(crayons[k], images[k], false);
     TaviAudio::playEffect("sfx/touch");
+    if (patternMode) colour_names::sayPattern();
 }
 
 void SceneLukiraVector::hideTools() {
@@ -409,7 +418,7 @@ void SceneLukiraVector::returnTools() {
         tools[k]->runAction(backOutMove(0.5f, Vec2(x, toolHomes[k].y)).get())->setTag(kTrayActionTag);
     }
     crayonToggle->stopActionByTag(kTrayActionTag);
-    crayonToggle->runAction(backOutMove(0.5f, kToggleHome).get())->setTag(kTrayActionTag);
+    crayonToggle->runAction(backOutMove(0.5f, toggleHome()).get())->setTag(kTrayActionTag);
 }
 
 void SceneLukiraVector::setTrayShown(bool shown) {

@@ -117,6 +117,11 @@ private:
 
     // --- saving and photo (scene_lukira_vector_saving.cpp) ---
     void restoreWork();
+    // The background's and the figure's work files of `picture`, in that order.
+    static std::vector<std::string> workPaths(int picture);
+    // Renames the work files out of the way: `unreadable` (0 or 1, as in
+    // workPaths) names the one that did not decode.
+    void setWorkAside(int unreadable);
     void restoreOldPicture();
     void finishLeaving();
     void photoSaved(bool written, int number, lk::nodes::RenderTexture* photo);
@@ -166,6 +171,8 @@ private:
     lk::nodes::LayerColor* whiteLayer = nullptr;
     // The opaque white cover of the figure snapshot, while it is written.
     lk::nodes::LayerColor* snapshotCover = nullptr;
+    // The whole screen read while leaving, held until the figure is drawn and both are saved.
+    lk::RefPtr<lk::nodes::RenderTexture> backgroundShot;
     int route = 0;
     // Nodes made during the set-up before their place in the graph.
     std::vector<lk::RefPtr<lk::scene::Node>> unplaced;

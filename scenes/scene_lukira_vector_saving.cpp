@@ -5,10 +5,13 @@
 //
 // Every file is written to a temporary beside it and renamed (the render
 // target's save does so, encoding off the main loop), so nobody ever reads
-// half a picture; what follows a save runs when the main loop pumps its
-// completion. A write that
-// fails is logged and the sequence goes on; where a render target cannot be
-// made, the screen still leaves, and the photo shows the tray again.
+// half a picture; the two work files are written as one pair (all new or
+// all old, whenever the process ends). What follows a save runs when the
+// main loop pumps its completion. A write that fails is logged and the
+// sequence goes on; where a render target cannot be made, the screen still
+// leaves, and the photo shows the tray again. A work file that is not a
+// file counts as missing; one that does not decode is moved aside with its
+// partner, so no later save replaces it.
 #include <algorithm>
 #include <climits>
 
@@ -25,6 +28,9 @@
 #include "engine/nodes/texture_cache.h"
 #include "engine/render/render_device.h"
 #include "engine/storage/file_utils.h"
+#include "engine/storage/paired_files.h"
+#include "engine/image/image_decoder.h"
+#include "engine/nodes/texture.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/ui/message_box.h"
 #include "scenes/custom_var.h"
@@ -60,24 +66,59 @@ lk::RefPtr<lk::nodes::LayerColor> fullScreenLayer(lk::Color4B colour) {
 // --- restore -----------------------------------------------------------
 
 void SceneLukiraVector::restoreWork() {
-    const std::string backgroundPath = picture::inWritableDirectory(picture::backgroundWorkName(picture));
-    const std::string figurePath = picture::inWritableDirectory(picture::figureWorkName(picture));
+    const std::vector<std::string> paths = workPaths(picture);
     auto& files = lk::storage::FileUtils::instance();
-    if (!files.exists(backgroundPath) || !files.exists(figurePath)) return;
-    RefPtr<lk::nodes::Sprite> background = lk::nodes::Sprite::create(backgroundPath);
-    RefPtr<lk::nodes::Sprite> figure = lk::nodes::Sprite::create(figurePath);
-    // A work file that does not decode counts as missing: the picture opens unpainted.
-    if (!background || !figure) {
-        LK_LOGE(kTag, "work files of picture %d do not decode; opening it unpainted", picture);
-        return;
-    }
+    // A leaving save cut off while its files were renamed is finished now,
+    // one cut off before is thrown away: the two files are one save's pair.
+    lk::storage::settleFiles(picture::inWritableDirectory(picture::workPairMarkerName(picture)), paths);
+    if (!files.exists(paths[0]) || !files.exists(paths[1])) return;  // a restore needs both
     const lk::Size win = GlobalVar::winSize;
+    const lk::image::Budget budget =
+        lk::image::screenBudget(static_cast<int>(win.width), static_cast<int>(win.height));
+    lk::image::Image images[2];
+    for (int k = 0; k < 2; ++k) {
+        if (!files.isRegularFile(paths[k])) {
+            LK_LOGE(kTag, "%s is not a file; picture %d opens unpainted", paths[k].c_str(), picture);
+            return;
+        }
+        std::string error;
+        images[k] = lk::image::decodeImageFile(paths[k], budget, &error);
+        if (images[k].empty()) {
+            // Kept beside, with its partner, rather than replaced by the next save.
+            setWorkAside(k);
+            LK_LOGE(kTag, "picture %d opens unpainted; its work files are kept aside", picture);
+            return;
+        }
+    }
+    RefPtr<lk::nodes::Sprite> background = lk::nodes::Sprite::createWithTexture(lk::nodes::Texture::create(images[0]));
+    RefPtr<lk::nodes::Sprite> figure = lk::nodes::Sprite::createWithTexture(lk::nodes::Texture::create(images[1]));
+    if (!background || !figure) return;
     savedBackground = background.get();
     savedBackground->setPosition(win.width / 2, win.height / 2);
     addChild(savedBackground, 0);
+    // Where the outline is: the figure was cut around it.
     savedFigure = figure.get();
-    savedFigure->setPosition(win.width / 2, 326);
+    savedFigure->setPosition(lineArt->getPosition());
     addChild(savedFigure, 3);
+}
+
+std::vector<std::string> SceneLukiraVector::workPaths(int picture) {
+    return {picture::inWritableDirectory(picture::backgroundWorkName(picture)),
+            picture::inWritableDirectory(picture::figureWorkName(picture))};
+}
+
+void SceneLukiraVector::setWorkAside(int unreadable) {
+    const std::vector<std::string> paths = workPaths(picture);
+    auto& files = lk::storage::FileUtils::instance();
+    for (int k = 0; k < 2; ++k) {
+        // "Art3OBJWork.png" -> "Art3OBJWork.unreadable.png", its partner "Art3BGWork.unpaired.png";
+        // a number is added when that name is taken.
+        const std::string stem = paths[k].substr(0, paths[k].size() - 4);
+        const std::string tail = k == unreadable ? ".unreadable" : ".unpaired";
+        std::string aside = stem + tail + ".png";
+        for (int n = 2; files.exists(aside); ++n) aside = stem + tail + "-" + std::to_string(n) + ".png";
+        if (files.rename(paths[k], aside)) LK_LOGW(kTag, "moved %s to %s", paths[k].c_str(), aside.c_str());
+    }
 }
 
 void SceneLukiraVector::restoreOldPicture() {
@@ -133,7 +174,8 @@ void SceneLukiraVector::playClosing() {
     screenShot->begin();
     screenShot->visit(this);
     screenShot->end();
-    screenShot->saveToFile(picture::inWritableDirectory(picture::backgroundWorkName(picture)), true, logIfUnwritten);
+    // Written with the figure, as one pair, once the figure is drawn.
+    backgroundShot = screenShot;
     runAction(Sequence::create(DelayTime::create(0.01f), CallFunc::create([this] { catchScreen(1); })).get());
 }
 
@@ -147,7 +189,8 @@ void SceneLukiraVector::catchScreen(int) {
     RefPtr<RenderTexture> whole = mask ? RenderTexture::create(width, height) : nullptr;
     RefPtr<RenderTexture> figure = whole ? RenderTexture::create(width, height) : nullptr;
     if (!figure) {
-        LK_LOGE(kTag, "no render target for the figure work; leaving without it");
+        LK_LOGE(kTag, "no render target for the figure work; leaving without saving");
+        backgroundShot = nullptr;
         setPosition(0, 0);
         finishLeaving();
         return;
@@ -180,13 +223,16 @@ void SceneLukiraVector::catchScreen(int) {
     snapshotCover->setPosition(-getPosition());
     addChild(snapshotCover, 100);
 
-    figure->saveToFile(picture::inWritableDirectory(picture::figureWorkName(picture)), true,
-                       [this](bool written, const std::string& path) {
-                           logIfUnwritten(written, path);
-                           setPosition(0, 0);
-                           snapshotCover->setVisible(false);
-                           finishLeaving();
-                       });
+    const std::vector<std::string> paths = workPaths(picture);
+    RenderTexture::saveTogether({{backgroundShot, paths[0], true}, {figure, paths[1], true}},
+                                picture::inWritableDirectory(picture::workPairMarkerName(picture)),
+                                [this, paths](bool written) {
+                                    logIfUnwritten(written, paths[0] + " and " + paths[1]);
+                                    setPosition(0, 0);
+                                    snapshotCover->setVisible(false);
+                                    finishLeaving();
+                                });
+    backgroundShot = nullptr;
 }
 
 void SceneLukiraVector::finishLeaving() {

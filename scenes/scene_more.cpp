@@ -8,6 +8,8 @@
 #include "engine/director/director.h"
 #include "engine/input/key_code.h"
 #include "engine/nodes/layer_color.h"
+#include "engine/nodes/menu.h"
+#include "engine/nodes/menu_item_image.h"
 #include "engine/nodes/sprite.h"
 #include "engine/ui/message_box.h"
 #include "engine/ui/web_view_factory.h"
@@ -17,6 +19,7 @@
 #include "services/global_var.h"
 #include "services/settings.h"
 #include "services/tavi_audio.h"
+#include "services/tavi_res.h"
 
 using lk::actions::CallFunc;
 using lk::actions::DelayTime;
@@ -25,21 +28,7 @@ using lk::actions::Sequence;
 
 namespace {
 
-constexpr const char* kTag = "SceneMore";
-
 bool hasExitMarker(const std::string& url) { return url.find(SceneMore::kExitMarker) != std::string::npos; }
-
-// Only secure web addresses leave the game; anything else a page links to
-// (other schemes, plain http) is logged and dropped.
-void showOutside(const std::string& url) {
-    if (url.compare(0, 6, "https:") == 0 || url.compare(0, 6, "HTTPS:") == 0) {
-        GlobalVar::jniShowUrl(url);
-        return;
-    }
-    size_t colon = url.find(':');
-    std::string scheme = colon == std::string::npos ? std::string("(none)") : url.substr(0, colon);
-    LK_LOGW(kTag, "a link of scheme %s is not opened outside the game", scheme.c_str());
-}
 
 // A rectangle of design units in the director's framebuffer pixels.
 lk::Rect designToPixels(lk::Rect design) {
@@ -87,8 +76,18 @@ bool SceneMore::init() {
                                                })))
             .get());
 
+    // The way back besides the back key: a close button in a bar above the
+    // page, which the web view (a window of its own) would cover.
+    auto close = TaviRes::createButton(
+        "gfx/ButtonClose1.png", [this](lk::scene::Node*) { callClose(); }, 0, 1);
+    close->setPosition(60, vh - kCloseBarHeight / 2);
+    closeButton_ = close.get();
+    auto menu = lk::nodes::Menu::create({close.get()});
+    menu->setPosition(0, 0);
+    addChild(menu.get(), 20);
+
     webView_ = lk::ui::createWebView();
-    lk::Rect frame = designToPixels({0, 0, vw, vh});
+    lk::Rect frame = designToPixels({0, 0, vw, vh - kCloseBarHeight});
     webView_->setPosition({frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2});
     webView_->setSize(frame.size);
     webView_->setScalesPageToFit(true);
@@ -116,7 +115,8 @@ bool SceneMore::onWebViewShouldStartLoading(lk::ui::WebView*, const std::string&
     }
     if (loaded_ == 1) {
         // The list is on screen and the player followed a link.
-        showOutside(url);
+        // The host decides what it opens (a desktop only secure web pages).
+        GlobalVar::jniShowUrl(url);
         loaded_ = 0;
         screen::replaceWith(SceneMore::scene(), 0);
         return true;

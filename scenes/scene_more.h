@@ -1,9 +1,10 @@
 // SceneMore, the more-apps page: the maker's list of other apps in an
-// embedded web view over a white ground, with a turning loader while the
-// page loads. A link followed on the shown list is opened outside the game
-// (https addresses only) and the list is shown afresh in a new screen; an
-// address holding the exit marker, or the back key, returns to the title
-// screen behind a 0.25 s fade. The layer owns its web view, which goes with
+// embedded web view over a white ground, below a bar with a close button,
+// with a turning loader while the page loads. A link followed on the shown
+// list is handed to the host to open outside the game (the host decides
+// which schemes it opens) and the list is shown afresh in a new screen; an
+// address holding the exit marker, the close button or the back key returns
+// to the title screen behind a 0.25 s fade. The layer owns its web view, which goes with
 // the layer or with the first close. Main thread only: the set-up, the key
 // handler and the web view's callbacks (delivered by the host's pump).
 #pragma once
@@ -16,6 +17,7 @@
 #include "engine/scene/scene.h"
 
 namespace lk::nodes {
+class MenuItemImage;
 class Sprite;
 }
 namespace lk::ui {
@@ -25,6 +27,8 @@ class WebView;
 class SceneMore : public lk::scene::Layer {
 public:
     static constexpr const char* kExitMarker = "appshell:exit";
+    // The bar above the page that holds the close button, in design units.
+    static constexpr float kCloseBarHeight = 120;
 
     // A new scene holding one SceneMore layer, without a tag.
     static lk::RefPtr<lk::scene::Scene> scene();
@@ -43,6 +47,7 @@ public:
 
     // What tests look at.
     lk::nodes::Sprite* loader() const { return loader_; }
+    lk::nodes::MenuItemImage* closeButton() const { return closeButton_; }
     lk::ui::WebView* webView() const { return webView_.get(); }
     bool isLoaded() const { return loaded_ == 1; }
     const std::string& pageAddress() const { return url_; }
@@ -54,5 +59,6 @@ private:
     int loaded_ = 0;
     std::string url_;
     lk::nodes::Sprite* loader_ = nullptr;
+    lk::nodes::MenuItemImage* closeButton_ = nullptr;
     std::shared_ptr<lk::ui::WebView> webView_;
 };

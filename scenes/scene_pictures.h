@@ -19,9 +19,10 @@ inline lk::RefPtr<lk::nodes::Sprite> sheet(const std::string& name) {
     return orEmpty(TaviRes::createSprite(name, false));
 }
 
-// A picture made by the engine directly from a file.
+// A picture made by the engine directly from a file (in English, its
+// translation where the resources hold one).
 inline lk::RefPtr<lk::nodes::Sprite> file(const std::string& path) {
-    return orEmpty(lk::nodes::Sprite::create(path));
+    return orEmpty(lk::nodes::Sprite::create(TaviRes::localizedFile(path)));
 }
 
 }  // namespace pictures

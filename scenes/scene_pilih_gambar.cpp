@@ -115,21 +115,28 @@ bool ScenePilihGambar::init() {
         thumbnails[k]->setOpacity(0);
         thumbnails[k]->setScale(0);
     }
+    // Narrower than the design, the right column moves to the visible right
+    // edge; the middle column, the page dots and the arrows move half as
+    // far, so the cards keep a gap and the arrows stay beside the dots.
+    const float shift = GlobalVar::rightEdgeShift();
+    const lk::Vec2 half(shift * 0.5f, 0);
     background->setPosition(512, 384);
-    for (int k = 0; k < kPages; ++k) dots[k]->setPosition(kDotPlaces[k]);
+    for (int k = 0; k < kPages; ++k) dots[k]->setPosition(kDotPlaces[k] + half);
     for (int k = 0; k < kSlots; ++k) {
-        frames[k]->setPosition(kSlotPlaces[k]);
-        thumbnails[k]->setPosition(kSlotPlaces[k]);
+        const int column = k % 3;
+        lk::Vec2 place = kSlotPlaces[k] + lk::Vec2(column == 2 ? shift : column == 1 ? shift * 0.5f : 0, 0);
+        frames[k]->setPosition(place);
+        thumbnails[k]->setPosition(place);
     }
     addChild(background, 0);
     for (auto* dot : dots) addChild(dot, 0);
 
     auto next = imageButton("ScenePilihGambar/ButtonNext1.png", "ScenePilihGambar/ButtonNext2.png",
                             [this](lk::scene::Node* sender) { ButtonNextCallback(sender); });
-    next->setPosition(745, 57);
+    next->setPosition(lk::Vec2(745, 57) + half);
     auto previous = imageButton("ScenePilihGambar/ButtonPrevious1.png", "ScenePilihGambar/ButtonPrevious2.png",
                                 [this](lk::scene::Node* sender) { ButtonPreviousCallback(sender); });
-    previous->setPosition(461, 57);
+    previous->setPosition(lk::Vec2(461, 57) + half);
     auto back = TaviRes::createButton(
         "gfx/ButtonBack1.png", [this](lk::scene::Node* sender) { ButtonBackCallback(sender); }, 0, 1);
     back->setPosition(60, 708);

@@ -1,5 +1,6 @@
 #include "services/global_var.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <vector>
@@ -13,6 +14,8 @@
 
 lk::Size GlobalVar::winSize{0, 0};
 lk::Vec2 GlobalVar::relativeSize{0, 0};
+
+float GlobalVar::rightEdgeShift() { return std::min(0.0f, 2.0f * relativeSize.x); }
 int GlobalVar::language = 0;
 
 namespace {
@@ -22,6 +25,19 @@ constexpr const char* kLanguageKey = "USER_LANG";
 int GlobalVar::getLanguage() {
     language = lk::storage::keyValueStore().getInt(kLanguageKey, 0);
     return language;
+}
+
+void GlobalVar::restoreLanguage(const std::string& systemLanguage) {
+    if (lk::storage::keyValueStore().contains(kLanguageKey)) {
+        getLanguage();
+        return;
+    }
+    language = 0;
+    if (systemLanguage.empty() || systemLanguage == "C" || systemLanguage.rfind("C.", 0) == 0 ||
+        systemLanguage == "POSIX")
+        return;
+    if (systemLanguage.rfind("id", 0) == 0 || systemLanguage.rfind("in", 0) == 0) return;
+    setLanguage(1);
 }
 
 void GlobalVar::setLanguage(int newLanguage) {

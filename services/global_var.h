@@ -26,11 +26,20 @@ public:
     // inside it; both set once at launch.
     static lk::Size winSize;
     static lk::Vec2 relativeSize;
+    // How far what stands against the design area's right edge moves so it
+    // stands at the visible right edge: 1024 - width to the left when the
+    // visible area is narrower than the design, 0 otherwise.
+    static float rightEdgeShift();
     // 0: Indonesian voices and page; 1: English.
     static int language;
 
     static int getLanguage();
     static void setLanguage(int language);
+    // At launch: the stored language, or at the first start the system's
+    // (`systemLanguage` as "id", "en_GB.UTF-8", ...): 1 (English), stored,
+    // when it names a language other than Indonesian; otherwise 0, not
+    // stored. "C", "POSIX" and empty name no language.
+    static void restoreLanguage(const std::string& systemLanguage);
 
     // Adds `child` to `parent` and rewrites its position (see each form).
     static void addChildFromParent(lk::scene::Node* child, lk::scene::Node* parent, bool fromCentre);

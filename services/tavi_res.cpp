@@ -17,6 +17,9 @@ bool TaviRes::USING_DOUBLE_RESOURCES = false;
 namespace {
 constexpr const char* kDefaultFolder = "gfx/";
 constexpr const char* kSheetFolder = "tpack/";
+
+// The folder of translated pictures of GlobalVar::language, or none.
+std::string languageFolder() { return GlobalVar::language == 1 ? "en/" : std::string(); }
 }  // namespace
 
 std::string TaviRes::getResourcesPath() {
@@ -45,8 +48,15 @@ bool TaviRes::filePath(const std::string& name, bool asFile, std::string* path) 
         if (mode != 0) return false;
         full = kDefaultFolder + full;
     }
-    *path = respath + deviceFolder() + full;
+    *path = respath + deviceFolder() + localizedFile(full);
     return true;
+}
+
+std::string TaviRes::localizedFile(const std::string& path) {
+    std::string folder = languageFolder();
+    if (folder.empty()) return path;
+    std::string translated = folder + path;
+    return lk::storage::FileUtils::instance().exists(respath + deviceFolder() + translated) ? translated : path;
 }
 
 void TaviRes::reportIfMissing(const std::string& path) {
@@ -87,6 +97,13 @@ void TaviRes::loadTexturePack(std::string name) {
     }
     auto& frames = lk::nodes::SpriteFrameCache::shared();
     if (!frames.isSpriteFramesWithFileLoaded(path + ".plist")) frames.addSpriteFramesWithFile(path + ".plist", path + ".png");
+    std::string folder = languageFolder();
+    if (folder.empty()) return;
+    // Loaded second, so its frames replace the untranslated ones of the same name.
+    std::string translated = respath + deviceFolder() + folder + kSheetFolder + name;
+    if (lk::storage::FileUtils::instance().exists(translated + ".plist") &&
+        !frames.isSpriteFramesWithFileLoaded(translated + ".plist"))
+        frames.addSpriteFramesWithFile(translated + ".plist", translated + ".png");
 }
 
 void TaviRes::unloadTexturePack(std::string name) {
@@ -94,6 +111,10 @@ void TaviRes::unloadTexturePack(std::string name) {
     std::string path = getTexturePackPath(name);
     auto& frames = lk::nodes::SpriteFrameCache::shared();
     if (frames.isSpriteFramesWithFileLoaded(path + ".plist")) frames.removeSpriteFramesFromFile(path + ".plist");
+    // Whatever the language is now: it may have changed since the sheet was loaded.
+    std::string translated = respath + deviceFolder() + "en/" + kSheetFolder + name;
+    if (frames.isSpriteFramesWithFileLoaded(translated + ".plist"))
+        frames.removeSpriteFramesFromFile(translated + ".plist");
 }
 
 lk::Vec2 TaviRes::getButtonPosition(lk::nodes::Sprite* sprite, int positionCode) {

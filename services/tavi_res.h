@@ -54,8 +54,14 @@ public:
 
     // Root + device folder + "tpack/" + name: a sheet's files without their ending.
     static std::string getTexturePackPath(const std::string& name);
+    // Loads the sheet and, in English (GlobalVar::language 1), lays the
+    // frames of its translated sheet "en/tpack/<name>" over it where one
+    // exists; in Indonesian (0) names resolve exactly as they always did.
     static void loadTexturePack(std::string name);
     static void unloadTexturePack(std::string name);
+    // `path` (below the resource root) or, in English, its translation
+    // under "en/" when the resources hold one.
+    static std::string localizedFile(const std::string& path);
 
     static lk::RefPtr<lk::nodes::MenuItemImage> createButton(std::string normalName, std::string disabledName,
                                                              ButtonCallback callback, int positionCode, int asFile,

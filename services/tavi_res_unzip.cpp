@@ -152,7 +152,7 @@ void TaviRes::unzipResources() {
         TaviUserData::SaveStringData("resourcespath", respath);
     }
     std::string secondPiece = files.readText(kPasswordAsset);
-    std::vector<uint8_t> archive = files.readBytes(kArchiveAsset);
+    std::vector<uint8_t> archive = files.readBytes(kArchiveAsset, static_cast<size_t>(kMaxUnpackBytes));
     if (archive.empty()) return;  // the file service has logged the unreadable asset
     _removeArchiveMarker(archive, Settings::instance().archiveMarker());
     std::string zipPath = files.writablePath() + kRestoredArchive;

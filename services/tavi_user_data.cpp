@@ -122,8 +122,10 @@ void TaviUserData::_setSuperKey() {
         _setKey();
         return;
     }
-    std::vector<uint8_t> joined = files.readBytes(kFirstKeyAsset);
-    std::vector<uint8_t> second = files.readBytes(kSecondKeyAsset);
+    // Each half of the key archive is some hundred bytes.
+    constexpr size_t kMaxKeyHalfBytes = 64 * 1024;
+    std::vector<uint8_t> joined = files.readBytes(kFirstKeyAsset, kMaxKeyHalfBytes);
+    std::vector<uint8_t> second = files.readBytes(kSecondKeyAsset, kMaxKeyHalfBytes);
     joined.insert(joined.end(), second.begin(), second.end());
     if (!files.writeBytes(kJoinedKeyArchive, joined)) {
         _setKey();

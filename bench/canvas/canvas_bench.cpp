@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/director/director.h"
 #include "engine/gl/headless_context.h"
@@ -25,8 +26,9 @@
 #include "engine/image/image_decoder.h"
 #include "engine/image/png_codec.h"
 #include "engine/nodes/texture_cache.h"
+#include "engine/platform/frame.h"
+#include "engine/platform/services.h"
 #include "engine/sound/recording_sound_service.h"
-#include "engine/storage/file_utils.h"
 #include "engine/storage/memory_key_value_store.h"
 #include "scenes/custom_var.h"
 #include "scenes/scene_lukira_vector.h"
@@ -42,21 +44,22 @@ namespace {
 struct World {
     lk::gl::HeadlessContext context;
     std::unique_ptr<lk::gl::Renderer> renderer;
+    // After the renderer, so it goes first: the scene leaves while GL is there.
+    std::optional<lk::platform::Services> services;
+    lk::platform::Frame loop{{nullptr, false}};
     fs::path dir;
     bool ok = false;
     double stepMs = 0;  // of the last frame: time and actions, before drawing
 
     World() {
         dir = fs::temp_directory_path() / ("lukira-canvas-bench-" + std::to_string(::getpid()));
-        auto& files = lk::storage::FileUtils::instance();
-        std::vector<std::string> search{(dir / "res").string()};
-        if (const char* res = std::getenv("LUKIRA_RESOURCES")) search.push_back(res);
-        files.setSearchPaths(search);
-        files.setWritablePath((dir / "data").string());
-        lk::nodes::TextureCache::shared().setPathResolver(
-            [](const std::string& path) { return lk::storage::FileUtils::instance().fullPathFor(path); });
-        lk::storage::setKeyValueStore(std::make_unique<lk::storage::MemoryKeyValueStore>());
-        lk::sound::setService(std::make_unique<lk::sound::RecordingSoundService>());
+        lk::platform::ServicesDesc desc;
+        desc.searchPaths = {(dir / "res").string()};
+        if (const char* res = std::getenv("LUKIRA_RESOURCES")) desc.searchPaths.push_back(res);
+        desc.writablePath = (dir / "data").string();
+        desc.store = [] { return std::make_unique<lk::storage::MemoryKeyValueStore>(); };
+        desc.sound = [] { return std::make_unique<lk::sound::RecordingSoundService>(); };
+        services.emplace(std::move(desc));
         std::string error;
         if (!Settings::instance().load(&error)) return;
         TaviUserData::init();
@@ -68,12 +71,16 @@ struct World {
         if (!context.create(1024, 768)) return;
         renderer = std::make_unique<lk::gl::Renderer>();
         ok = renderer->valid();
+        loop.setSurface(renderer->screen(1024, 768));
         auto& director = lk::director::Director::instance();
         director.reset();
         director.setFrameSize(1024, 768);
         GlobalVar::winSize = {1024, 768};
     }
-    ~World() { fs::remove_all(dir); }
+    ~World() {
+        services.reset();
+        fs::remove_all(dir);
+    }
 
     void writePicture(int picture) {
         fs::path gfx = dir / "res" / "gfx" / ("Art" + std::to_string(picture));
@@ -93,13 +100,7 @@ struct World {
     // One frame as the host draws it, waited for; returns its wall time in ms.
     double frame() {
         auto start = Clock::now();
-        auto& director = lk::director::Director::instance();
-        director.step(1.0f / 60.0f);
-        stepMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        lk::render::RenderQueue queue;
-        director.drawScene(queue);
-        lk::gl::FrameStats stats = renderer->drawFrame(queue, director.getViewTransform(), 1024, 768);
-        director.setVerticesDrawnLastFrame(stats.vertices);
+        stepMs = loop.run(1.0f / 60.0f).stepMs;
         renderer->readFramebuffer(0, 0, 1, 1);  // waits for the GPU
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }

@@ -265,6 +265,12 @@ void Renderer::runDeferred() {
     execute(queue, AffineTransform(), viewport[2], viewport[3]);
 }
 
+render::SurfaceDrawer Renderer::screen(int width, int height) {
+    return [this, width, height](render::RenderQueue& queue, const AffineTransform& view) {
+        return drawFrame(queue, view, width, height).vertices;
+    };
+}
+
 FrameStats Renderer::drawFrame(render::RenderQueue& scene, const AffineTransform& view, int width, int height,
                                Color4F clear) {
     return drawFrame(scene, view, width, height, Rect(), clear);

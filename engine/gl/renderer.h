@@ -21,6 +21,7 @@
 #include "engine/base/affine_transform.h"
 #include "engine/base/rect.h"
 #include "engine/render/render_device.h"
+#include "engine/render/surface_drawer.h"
 
 namespace lk::gl {
 
@@ -52,6 +53,9 @@ public:
     // not clipped.
     FrameStats drawFrame(render::RenderQueue& scene, const AffineTransform& view, int width, int height,
                          const Rect& visible, Color4F clear = Color4F(0, 0, 0, 1));
+    // drawFrame (the whole framebuffer visible) into a default framebuffer of width x height pixels, as the
+    // frame's surface (engine/platform/frame.h).
+    render::SurfaceDrawer screen(int width, int height);
     // Executes one queue into the default framebuffer without clearing.
     FrameStats execute(render::RenderQueue& queue, const AffineTransform& view, int width, int height);
     // Pixels of the default framebuffer, rows from the top.

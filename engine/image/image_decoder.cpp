@@ -58,27 +58,13 @@ Image decodeImageFile(const std::string& path, const Budget& budget, std::string
 }
 
 bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            LK_LOGE("image", "cannot write %s", temporary.c_str());
-            return false;
-        }
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            LK_LOGE("image", "short write to %s", temporary.c_str());
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        LK_LOGE("image", "cannot rename %s to %s", temporary.c_str(), path.c_str());
-        std::remove(temporary.c_str());
+    // No encoder gives zero bytes for a picture: an empty result is a failed
+    // encoding and must not replace the file that is there.
+    if (bytes.empty()) {
+        LK_LOGE("image", "nothing to write to %s; the file there stays", path.c_str());
         return false;
     }
-    return true;
+    return storage::FileUtils::instance().writeBytes(path, bytes);
 }
 
 }  // namespace lk::image

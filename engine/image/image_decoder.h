@@ -45,8 +45,10 @@ Image decodeImage(const std::vector<uint8_t>& bytes, const Budget& budget = kAss
                   std::string* error = nullptr);
 // Reads the whole file and decodes it; the error names the file.
 Image decodeImageFile(const std::string& path, const Budget& budget = kAssetBudget, std::string* error = nullptr);
-// Writes `bytes` to a temporary file beside `path` and renames it over
-// `path`, so readers never see a half-written file. False on failure.
+// Writes `bytes` whole through the file service (a synced temporary beside
+// `path`, renamed over it, the folder synced), so readers never see a
+// half-written file. Empty bytes (a failed encoding) are refused: false,
+// and the file there stays. False on any failure.
 bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
 
 }  // namespace lk::image

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/image/image_decoder.h"
 #include "engine/image/png_writer.h"
+#include "engine/storage/paired_files.h"
 
 namespace lk::image {
 
@@ -16,17 +17,42 @@ PngWriterWorker::~PngWriterWorker() {
 }
 
 void PngWriterWorker::save(Image premultiplied, std::string path, bool withAlpha, Done done) {
+    Job job;
+    job.files.push_back(File{std::move(premultiplied), std::move(path), withAlpha});
+    job.done = std::move(done);
+    queue(std::move(job));
+}
+
+void PngWriterWorker::saveTogether(std::vector<File> files, std::string marker, Done done) {
+    Job job;
+    job.files = std::move(files);
+    job.marker = std::move(marker);
+    job.done = std::move(done);
+    queue(std::move(job));
+}
+
+void PngWriterWorker::queue(Job job) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        Job job;
-        job.pixels = std::move(premultiplied);
-        job.path = std::move(path);
-        job.withAlpha = withAlpha;
-        job.done = std::move(done);
         queued_.push_back(std::move(job));
         if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
     }
     wake_.notify_one();
+}
+
+bool PngWriterWorker::write(Job& job) {
+    std::vector<storage::FileBytes> encoded;
+    for (File& file : job.files) {
+        if (file.premultiplied.empty()) {
+            LK_LOGE("image", "nothing to save to %s", file.path.c_str());
+            return false;
+        }
+        encoded.push_back({file.path, writePng(file.premultiplied, file.withAlpha ? PngSource::Premultiplied
+                                                                                 : PngSource::Opaque)});
+        file.premultiplied = Image();
+    }
+    if (job.marker.empty()) return encoded.size() == 1 && writeFileAtomically(encoded[0].path, encoded[0].bytes);
+    return storage::writeFilesTogether(job.marker, encoded);
 }
 
 void PngWriterWorker::run() {
@@ -39,13 +65,8 @@ void PngWriterWorker::run() {
         queued_.pop_front();
         ++working_;
         lock.unlock();
-        if (job.pixels.empty()) {
-            LK_LOGE("image", "nothing to save to %s", job.path.c_str());
-        } else {
-            job.written = writeFileAtomically(
-                job.path, writePng(job.pixels, job.withAlpha ? PngSource::Premultiplied : PngSource::Opaque));
-        }
-        job.pixels = Image();
+        job.written = write(job);
+        job.files.clear();
         lock.lock();
         --working_;
         written_.push_back(std::move(job));

@@ -32,6 +32,8 @@ HttpClient& httpClient() {
     return *client;
 }
 
+HttpClient* installedHttpClient() { return currentClient().get(); }
+
 void setHttpClient(std::unique_ptr<HttpClient> client) { currentClient() = std::move(client); }
 
 }  // namespace lk::net

@@ -25,6 +25,8 @@ public:
 };
 
 HttpClient& httpClient();
+// The current client, or nullptr when none has been made yet.
+HttpClient* installedHttpClient();
 // Replaces the process-wide client (nullptr: the default one on next use).
 void setHttpClient(std::unique_ptr<HttpClient> client);
 using HttpClientMaker = std::function<std::unique_ptr<HttpClient>()>;

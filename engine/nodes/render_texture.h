@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/render/render_queue.h"
 #include "engine/scene/node.h"
@@ -41,6 +42,18 @@ public:
     // when anyone sees it.
     using SaveCompletion = std::function<void(bool, const std::string&)>;
     void saveToFile(const std::string& path, bool withAlpha, SaveCompletion completion = nullptr);
+
+    // Several targets saved as one set of files under `marker`
+    // (storage::writeFilesTogether): a later reader finds all of them new
+    // or all as they were. The targets are held until they are read back;
+    // `done(written)` runs as saveToFile's completion does.
+    struct SaveItem {
+        RefPtr<RenderTexture> texture;
+        std::string path;
+        bool withAlpha = true;
+    };
+    static void saveTogether(std::vector<SaveItem> items, const std::string& marker,
+                             std::function<void(bool)> done);
 
     // True until anything was drawn into the target (begin, visit): it is
     // then still transparent throughout.

@@ -21,6 +21,11 @@ void RenderDevice::savePng(image::Image premultiplied, const std::string& path, 
     saves_.save(std::move(premultiplied), path, withAlpha, std::move(done));
 }
 
+void RenderDevice::savePngsTogether(std::vector<image::PngWriterWorker::File> files, const std::string& marker,
+                                    std::function<void(bool)> done) {
+    saves_.saveTogether(std::move(files), marker, std::move(done));
+}
+
 bool RenderDevice::waitForPendingSaves(std::chrono::milliseconds timeout) {
     bool all = saves_.waitForAll(timeout);
     runCompletions();

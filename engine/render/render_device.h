@@ -65,6 +65,10 @@ public:
     // the file keeps straight alpha, without it every pixel is opaque.
     void savePng(image::Image premultiplied, const std::string& path, bool withAlpha,
                  std::function<void(bool)> done);
+    // Saves the files as one set under `marker` (storage::writeFilesTogether);
+    // `done(written)` runs at a later pump.
+    void savePngsTogether(std::vector<image::PngWriterWorker::File> files, const std::string& marker,
+                          std::function<void(bool)> done);
     // Blocks until every save asked for is written or failed (at most
     // `timeout`), then runs the completion steps. True when none is left.
     bool waitForPendingSaves(std::chrono::milliseconds timeout = std::chrono::seconds(10));

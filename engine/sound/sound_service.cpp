@@ -35,6 +35,8 @@ SoundService& service() {
     return *current;
 }
 
+SoundService* installedService() { return currentService().get(); }
+
 void setService(std::unique_ptr<SoundService> service) { currentService() = std::move(service); }
 
 }  // namespace lk::sound

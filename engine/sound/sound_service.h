@@ -60,6 +60,8 @@ public:
 };
 
 SoundService& service();
+// The current service, or nullptr when none has been made yet.
+SoundService* installedService();
 // Replaces the process-wide service; nullptr: the default one on next use.
 void setService(std::unique_ptr<SoundService> service);
 // Makes the backend's service; nullptr when its device does not open.

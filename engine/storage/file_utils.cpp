@@ -106,6 +106,12 @@ bool FileUtils::isDirectory(const std::string& path) const {
     return !full.empty() && fs::is_directory(full, error);
 }
 
+bool FileUtils::isRegularFile(const std::string& path) const {
+    std::string full = fullPathFor(path);
+    std::error_code error;
+    return !full.empty() && fs::is_regular_file(full, error);
+}
+
 bool FileUtils::readFile(const std::string& path, std::vector<uint8_t>& out, std::string* error,
                          size_t maxBytes) const {
     out.clear();
@@ -206,6 +212,17 @@ bool FileUtils::writeBytes(const std::string& path, const std::vector<uint8_t>& 
 
 bool FileUtils::writeText(const std::string& path, const std::string& text) const {
     return writeBytes(path, text.data(), text.size());
+}
+
+bool FileUtils::rename(const std::string& from, const std::string& to) const {
+    const std::string source = writableTarget(from), target = writableTarget(to);
+    if (source.empty() || target.empty()) return false;
+    if (::rename(source.c_str(), target.c_str()) != 0) {
+        LK_LOGE(kTag, "cannot rename %s to %s: %s", source.c_str(), target.c_str(), std::strerror(errno));
+        return false;
+    }
+    syncFolder(fs::path(target).parent_path().string());
+    return true;
 }
 
 bool FileUtils::remove(const std::string& path) const {

@@ -37,6 +37,8 @@ public:
     // A file or folder, resolved as fullPathFor does.
     bool exists(const std::string& path) const;
     bool isDirectory(const std::string& path) const;
+    // True only for a regular file (a folder, a device or a pipe is not).
+    bool isRegularFile(const std::string& path) const;
 
     // The one reader of whole files, resolved as fullPathFor does. False,
     // `out` empty and the reason in `error` (naming the file) when it is
@@ -58,6 +60,10 @@ public:
 
     // Removes a file or an empty folder (relative: under the writable directory).
     bool remove(const std::string& path) const;
+    // Renames a file over `to` in one step (both relative: under the
+    // writable directory) and syncs the folder, so the new name survives a
+    // power cut. False, with a log line, when it fails.
+    bool rename(const std::string& from, const std::string& to) const;
     // Creates a folder and its parents (relative: under the writable directory).
     bool createDirectories(const std::string& path) const;
 

@@ -33,6 +33,7 @@ TEST(ColouringVisit, PictureSevenRubbedPhotographedAndShownInItsChooserSlot) {
                          "wait 0.7\ntap 992 562\nwait 0.3\ntap 975 301\nwait 0.5\n" +  // pattern kind, crayon 5
                          rub(670, 75, 50, 12) +                                      // the tool box
                          "wait 0.7\nshot painted.png\ntap 60 60\nwait 0.5\nshot photo-flash.png\nwait 1.8\n"
+                         "shot photo-card.png\ntap 300 600\nwait 0.2\nshot card-gone.png\n"  // a tap closes the card
                          "tap 60 708\nwait 2.0\nshot page2-after.png\n";
     ASSERT_EQ(run.run(script, {"--start", "chooser"}), 0) << run.output;
 
@@ -76,6 +77,12 @@ TEST(ColouringVisit, PictureSevenRubbedPhotographedAndShownInItsChooserSlot) {
     EXPECT_GT(pixelsNear(photo, 495, 455, 12, kLightGreen), 200);
     EXPECT_NE(run.output.find("\"Screenshot Captured\": \"Foto sudah disimpan di galeri.\""), std::string::npos)
         << run.output;
+    // The confirmation is a card over the canvas, inside the window; the tap
+    // that closes it paints nothing.
+    const lk::Color3B cardCream(255, 244, 220);
+    EXPECT_GT(pixelsNear(run.shot("photo-card.png"), 512, 300, 20, cardCream, 16), 1000);
+    EXPECT_EQ(pixelsNear(run.shot("card-gone.png"), 512, 300, 20, cardCream, 16), 0);
+    EXPECT_EQ(colouredNear(run.shot("card-gone.png"), 300, 600, 10), colouredNear(painted, 300, 600, 10));
 
     // Back on page 2: slot 1 (571, 457) shows the work at a quarter size where
     // the outline-only card had none; its neighbours are unchanged.

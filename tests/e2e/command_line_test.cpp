@@ -67,6 +67,25 @@ TEST(CommandLine, AStartClearsTheTemporariesAKillLeftInTheDataAndGalleryFolders)
     EXPECT_TRUE(fs::exists(run.gallery() / "Lukira cook 2026-01-01 10.00.00.png"));
 }
 
+TEST(CommandLine, ADataFolderThatCannotBeWrittenIsSaidOnScreenAndTheGamePlaysOn) {
+    if (!resourcesBuilt()) GTEST_SKIP() << "resources not built";
+    LukiraRun run("readonly");
+    std::ofstream(run.dir / "blocker") << "a file where the data folder would be";
+    std::ofstream(run.dir / "script.txt") << "wait 0.5\nshot notice.png\nwait 5.5\nshot title.png\nwait 4\nshot later.png\n";
+    ASSERT_EQ(run.runBare({"--headless", "--script", (run.dir / "script.txt").string(), "--shots", run.shots().string(),
+                           "--data-dir", (run.dir / "blocker" / "data").string(), "--gallery", run.gallery().string(),
+                           "--content-base="}),
+              0)
+        << run.output;
+    EXPECT_NE(run.output.find("cannot be written: work and photos are not kept"), std::string::npos) << run.output;
+    // The notice's pale strip along the foot of the splash, still there over
+    // the title screen, gone after its time.
+    const lk::Color3B strip(255, 244, 220);
+    EXPECT_GT(pixelsNear(run.shot("notice.png"), 100, 12, 8, strip, 12), 200);
+    EXPECT_GT(pixelsNear(run.shot("title.png"), 100, 12, 8, strip, 12), 200);
+    EXPECT_EQ(pixelsNear(run.shot("later.png"), 100, 12, 8, strip, 12), 0);
+}
+
 TEST(CommandLine, WithoutADisplayAWindowIsRefusedInOneLine) {
     if (!resourcesBuilt()) GTEST_SKIP() << "resources not built";
     LukiraRun run("nodisplay");

@@ -6,9 +6,11 @@
 #include "engine/nodes/menu_item_image.h"
 #include "engine/nodes/menu_item_toggle.h"
 #include "engine/nodes/sprite.h"
+#include "engine/nodes/texture_cache.h"
 #include "engine/storage/key_value_store.h"
 #include "scenes/custom_var.h"
 #include "scenes/scene_persetujuan.h"
+#include "services/global_var.h"
 #include "services/tavi_audio.h"
 #include "tests/scenes/parents_fixture.h"
 
@@ -137,4 +139,54 @@ TEST_F(SceneKhususOrtuTest, CloseButtonAndBackKeyReturnToTheTitle) {
         EXPECT_EQ(screen<SceneKhususOrtu>(), nullptr);
         EXPECT_EQ(screen<ScenePersetujuan>(), nullptr);
     }
+}
+
+TEST_F(SceneKhususOrtuTest, EffectsSwitchStoresItsStateAndIsHeardOnlyWhenItTurnsOn) {
+    store->remove("EFFECT");
+    auto* menu = show<SceneKhususOrtu>();
+    EXPECT_EQ(menu->effectsToggle()->getSelectedIndex(), 1u) << "effects are on until switched off";
+    step(kOpened + 0.3f);
+    EXPECT_NEAR(menu->effectsToggle()->getPositionY(), SceneKhususOrtu::kSwitchesY, 0.01);
+    sound->clearEvents();
+
+    tapNode(menu->effectsToggle());
+    EXPECT_FALSE(store->getBool("EFFECT", true));
+    EXPECT_TRUE(effects().empty()) << "switching effects off is silent";
+
+    tapNode(menu->effectsToggle());
+    EXPECT_TRUE(store->getBool("EFFECT", false));
+    EXPECT_EQ(effects(), std::vector<std::string>{kTouch});
+}
+
+TEST_F(SceneKhususOrtuTest, LanguageSwitchIsStoredAndTheNextScreenIsDrawnInIt) {
+    GlobalVar::setLanguage(0);
+    auto* menu = show<SceneKhususOrtu>();
+    step(kOpened + 0.3f);
+    lk::nodes::Texture* indonesianPage = menu->welcomeText()->getTexture();
+    ASSERT_NE(indonesianPage, nullptr);
+    EXPECT_EQ(menu->languageToggle()->getSelectedIndex(), 0u);
+
+    tapNode(menu->languageToggle());
+    EXPECT_EQ(store->getInt("USER_LANG", -1), 1);
+    EXPECT_EQ(GlobalVar::language, 1);
+    EXPECT_EQ(menu->welcomeText()->getTexture(), indonesianPage) << "the screen shown keeps its pictures";
+
+    // The next screen takes the English sheet laid over the Indonesian one:
+    // translated frames come from its page, the others from the usual one.
+    tap(60, 708);
+    step(0.5f);
+    menu = show<SceneKhususOrtu>();
+    ASSERT_NE(menu, nullptr);
+    auto& textures = lk::nodes::TextureCache::shared();
+    auto english = textures.getTextureForKey("en/tpack/SceneKhususOrtu.png");
+    ASSERT_TRUE(english) << "the English sheet is loaded";
+    EXPECT_EQ(menu->welcomeText()->getTexture(), english.get());
+    EXPECT_EQ(menu->languageToggle()->getSelectedIndex(), 1u);
+    EXPECT_EQ(static_cast<lk::nodes::Sprite*>(menu->settingsButton()->getNormalImage())->getTexture(),
+              textures.getTextureForKey("tpack/SceneKhususOrtu.png").get())
+        << "a picture without lettering stays the Indonesian sheet's";
+
+    tapNode(menu->languageToggle());
+    EXPECT_EQ(store->getInt("USER_LANG", -1), 0);
+    GlobalVar::setLanguage(0);
 }

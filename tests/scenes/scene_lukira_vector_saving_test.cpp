@@ -4,6 +4,7 @@
 #include "engine/nodes/layer_color.h"
 #include "engine/ui/recording_message_box.h"
 #include "host/host_bridge.h"
+#include "services/global_var.h"
 #include "tests/scenes/canvas_fixture.h"
 
 using lk::Vec2;
@@ -97,27 +98,57 @@ TEST_F(CanvasSavingTest, OneStrokeThenLeavingWritesBothWorkFilesRestoredOnTheNex
     EXPECT_FALSE(again.hasChanges());
 }
 
-TEST_F(CanvasSavingTest, ARestoreNeedsBothFilesThatDecode) {
+TEST_F(CanvasSavingTest, ARestoreNeedsBothFilesThatDecodeAndSetsAnUndecodableOneAsideWithItsPartner) {
     lk::image::Image small(4, 4, lk::Color4B(255, 0, 0, 255));
+    enum Figure { kAbsent, kDecodes, kBroken, kFolder };
     struct Case {
-        bool background, figure, figureDecodes, restored;
+        bool background;
+        Figure figure;
+        bool restored, setAside;
     } cases[] = {
-        {true, false, true, false},
-        {false, true, true, false},
-        {true, true, false, false},
-        {true, true, true, true},
+        {true, kAbsent, false, false}, {false, kDecodes, false, false}, {true, kBroken, false, true},
+        {true, kFolder, false, false}, {true, kDecodes, true, false},
     };
     for (const Case& c : cases) {
-        fs::remove(writable("Art16BGWork.png"));
-        fs::remove(writable("Art16OBJWork.png"));
+        SCOPED_TRACE(c.figure);
+        for (const char* name : {"Art16BGWork.png", "Art16OBJWork.png", "Art16BGWork.unpaired.png",
+                                 "Art16OBJWork.unreadable.png"})
+            fs::remove_all(writable(name));
         if (c.background) writePng(writable("Art16BGWork.png"), small);
-        if (c.figure && c.figureDecodes) writePng(writable("Art16OBJWork.png"), small);
-        if (c.figure && !c.figureDecodes)
+        if (c.figure == kDecodes) writePng(writable("Art16OBJWork.png"), small);
+        if (c.figure == kBroken)
             lk::storage::FileUtils::instance().writeText(writable("Art16OBJWork.png"), "half a picture");
+        if (c.figure == kFolder) fs::create_directories(writable("Art16OBJWork.png"));
+        lk::LogCapture log;
         SceneLukiraVectorProbe canvas = open();
         EXPECT_EQ(canvas.savedBackground() != nullptr, c.restored);
         EXPECT_EQ(canvas.savedFigure() != nullptr, c.restored);
+        EXPECT_EQ(log.contains("is not a file"), c.figure == kFolder);
+        // Set aside, the broken file and its partner are kept from the next save.
+        EXPECT_EQ(fs::exists(writable("Art16OBJWork.unreadable.png")), c.setAside);
+        EXPECT_EQ(fs::exists(writable("Art16BGWork.unpaired.png")), c.setAside);
+        if (c.setAside) {
+            EXPECT_FALSE(fs::exists(writable("Art16OBJWork.png")));
+            EXPECT_EQ(readPng(writable("Art16BGWork.unpaired.png")).width(), 4);
+        }
     }
+}
+
+TEST_F(CanvasSavingTest, TheRestoredFigureSitsOnTheOutlineAtAnyVisibleWidth) {
+    for (float width : {1024.0f, 960.0f, 1280.0f}) {
+        SCOPED_TRACE(width);
+        GlobalVar::winSize = {width, 768};
+        open();
+        paintOneStroke();
+        tap(60, 708);
+        frames(0.8f);
+        ASSERT_TRUE(leftTheCanvas());
+        SceneLukiraVectorProbe again = open();
+        ASSERT_NE(again.savedFigure(), nullptr);
+        EXPECT_EQ(again.savedFigure()->getPosition(), again.lineArt()->getPosition());
+        EXPECT_EQ(again.savedFigure()->getContentSize(), again.lineArt()->getContentSize());
+    }
+    GlobalVar::winSize = {1024, 768};
 }
 
 TEST_F(CanvasSavingTest, AnOlderWholePictureFileIsCutIntoEachPart) {

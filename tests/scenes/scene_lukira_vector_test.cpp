@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "engine/input/event_dispatcher.h"
+#include "services/global_var.h"
+#include "services/tavi_audio.h"
 #include "tests/scenes/canvas_fixture.h"
 
 using lk::Vec2;
@@ -35,6 +37,32 @@ TEST_F(CanvasTest, OpensWithoutWorkFilesOnWhiteWithCrayon11OutAndColourCrayons) 
     EXPECT_EQ(canvas.toolHomes()[12], Vec2(1016, 89));
     EXPECT_EQ(canvas.crayonToggle()->getSelectedIndex(), 0u);
     EXPECT_EQ(canvas.crayonToggle()->getPosition(), Vec2(992, 562));
+}
+
+// On a 5:4 screen (960 units shown) the whole tray stands 64 units further
+// left, at the visible edge, slides away from there and comes back to it.
+TEST_F(CanvasTest, NarrowScreenMovesTheTrayToTheVisibleRightEdge) {
+    GlobalVar::winSize = {960, 768};
+    GlobalVar::relativeSize = {-32, 0};
+    SceneLukiraVectorProbe canvas = open();
+    for (int k = 0; k < 12; ++k) EXPECT_EQ(canvas.toolHomes()[k], Vec2(1010 - 64, 61.0f + 48.0f * k));
+    EXPECT_EQ(canvas.toolHomes()[12], Vec2(1016 - 64, 89));
+    EXPECT_EQ(canvas.crayonToggle()->getPosition(), Vec2(992 - 64, 562));
+    const Vec2 inPart = CustomVar::ArtPerawat[6];  // part 7
+    touchDown(inPart.x, inPart.y);
+    touchMove(inPart.x + 5, inPart.y);
+    step(0.6f);
+    EXPECT_EQ(canvas.tools()[0]->getPosition(), Vec2(1010 - 64 + 250, 61));
+    EXPECT_EQ(canvas.crayonToggle()->getPosition(), Vec2(992 - 64 + 250, 562));
+    touchUp(inPart.x + 5, inPart.y);
+    step(0.6f);
+    EXPECT_EQ(canvas.tools()[0]->getPosition(), Vec2(1010 - 64, 61));
+    EXPECT_EQ(canvas.tools()[11]->getPosition(), Vec2(1010 - 64 - 50, 589));
+    EXPECT_EQ(canvas.crayonToggle()->getPosition(), Vec2(992 - 64, 562));
+    // A tap on crayon 0 where it shows at this width picks it.
+    tap(1010 - 64 - 70, 61);
+    step(0.3f);
+    EXPECT_EQ(canvas.currentTool(), 0);
 }
 
 TEST_F(CanvasTest, NodesHaveTheirZOrdersTagsAndInsertionOrder) {
@@ -106,7 +134,8 @@ TEST_F(CanvasTest, ChoosingCrayon3While11IsCurrentSlidesBothAndFreezesForAQuarte
     SceneLukiraVectorProbe canvas = open();
     touchDown(1010, 205);
     touchUp(1010, 205);
-    EXPECT_EQ(played(lk::sound::SoundEvent::Kind::PlayEffect), std::vector<std::string>{"sfx/pop.ogg"});
+    EXPECT_EQ(played(lk::sound::SoundEvent::Kind::PlayEffect),
+              (std::vector<std::string>{"sfx/pop.ogg", "sfx/voices_id/warna04.ogg"}));
     EXPECT_EQ(canvas.currentTool(), 3);
     EXPECT_TRUE(canvas.freeze());
     step(0.2f);
@@ -157,10 +186,40 @@ TEST_F(CanvasTest, PatternModeSwapsTheTwelveCrayonImagesButNotTheEraser) {
     }
     EXPECT_EQ(canvas.eraser()->getTexture(), eraserTexture);
     EXPECT_EQ(canvas.eraser()->getTextureRect(), eraserRect);
-    EXPECT_EQ(played(lk::sound::SoundEvent::Kind::PlayEffect), std::vector<std::string>{"sfx/touch.ogg"});
+    EXPECT_EQ(played(lk::sound::SoundEvent::Kind::PlayEffect),
+              (std::vector<std::string>{"sfx/touch.ogg", "sfx/voices_id/pola.ogg"}));
     tap(992, 562);
     EXPECT_FALSE(canvas.patternMode());
     EXPECT_TRUE(shows(canvas.crayons()[4], "SceneLukira/CrayonWarna05HijauTua.png"));
+}
+
+TEST_F(CanvasTest, ACrayonsColourIsSaidQuietlyInTheGamesLanguageAndANewChoiceCutsTheLastNameOff) {
+    using Kind = lk::sound::SoundEvent::Kind;
+    GlobalVar::language = 1;
+    SceneLukiraVectorProbe canvas = open();
+    ASSERT_EQ(canvas.currentTool(), 11);
+    tap(1010, 205);  // crayon 3
+    step(0.3f);
+    tap(1010, 301);  // crayon 5
+    step(0.3f);
+    std::vector<lk::sound::SoundEvent> names;
+    for (const auto& event : sound->eventsOf(Kind::PlayEffect))
+        if (event.path.find("voices_en/warna") != std::string::npos) names.push_back(event);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0].path, "sfx/voices_en/warna04.ogg");
+    EXPECT_EQ(names[1].path, "sfx/voices_en/warna06.ogg");
+    EXPECT_LT(names[0].value, 1.0f) << "quieter than the pop";
+    auto stops = sound->eventsOf(Kind::StopEffect);
+    ASSERT_EQ(stops.size(), 1u);
+    EXPECT_EQ(stops[0].id, names[0].id);
+
+    // With effects off, no name either.
+    TaviAudio::setEffectEnabled(false);
+    sound->clearEvents();
+    tap(1010, 205);
+    EXPECT_TRUE(played(Kind::PlayEffect).empty());
+    TaviAudio::setEffectEnabled(true);
+    GlobalVar::language = 0;
 }
 
 TEST_F(CanvasTest, ToggleDuringAFreezeChangesOnlyItsLookUntilTheNextHandledTap) {

@@ -7,6 +7,7 @@
 
 #include "engine/director/director.h"
 #include "engine/hostcall/url_opener.h"
+#include "engine/nodes/menu_item_image.h"
 #include "engine/nodes/sprite.h"
 #include "engine/storage/file_utils.h"
 #include "engine/ui/recording_message_box.h"
@@ -106,7 +107,7 @@ TEST_F(SceneMoreTest, ThePageAddressIsEnglishForEveryLanguageButZero) {
     Settings::instance().set("moreAppsUrl", kList);
 }
 
-TEST_F(SceneMoreTest, TheSetUpBuildsAWhiteGroundATurningTintedLoaderAndAHiddenFullScreenView) {
+TEST_F(SceneMoreTest, TheSetUpBuildsAWhiteGroundATurningTintedLoaderAndAHiddenViewBelowTheCloseBar) {
     SceneMore* more = open();
     lk::nodes::Sprite* loader = more->loader();
     EXPECT_EQ(loader->getColor(), lk::Color3B(255, 102, 0));
@@ -114,7 +115,10 @@ TEST_F(SceneMoreTest, TheSetUpBuildsAWhiteGroundATurningTintedLoaderAndAHiddenFu
     EXPECT_FLOAT_EQ(loader->getScale(), 0.75f);
     EXPECT_EQ(loader->getLocalZOrder(), 10);
     EXPECT_EQ(more->getChildren().front()->getColor(), lk::Color3B(255, 255, 255));
-    EXPECT_EQ(view().frame(), lk::Rect(0, 0, 1024, 768));
+    EXPECT_EQ(view().frame(), lk::Rect(0, 0, 1024, 768 - SceneMore::kCloseBarHeight));
+    ASSERT_NE(more->closeButton(), nullptr);
+    EXPECT_GT(more->closeButton()->getPosition().y - 50, 768 - SceneMore::kCloseBarHeight)
+        << "the close button stands above the page, not under the web view";
     EXPECT_TRUE(view().scalesPageToFit());
     EXPECT_FALSE(view().isVisible());
     EXPECT_TRUE(loaderShown(more));
@@ -146,14 +150,16 @@ TEST_F(SceneMoreTest, ARedirectWhileTheListLoadsKeepsTheLoaderUntilThePageFinish
     EXPECT_EQ(screen(), more);
 }
 
-TEST_F(SceneMoreTest, AFollowedLinkOpensOutsideWhenSecureAndTheListReloadsInANewScreen) {
+TEST_F(SceneMoreTest, AFollowedLinkGoesToTheHostAndTheListReloadsInANewScreen) {
+    // Which schemes leave the game is the host's to decide (a desktop opens
+    // only secure web pages, a device may open store links).
     struct Case {
         std::string link;
         bool opensOutside;
     } cases[] = {
         {"https://store.lukira.example/app?id=1", true},
-        {"http://store.lukira.example/app", false},
-        {"market://details?id=org.lukira", false},
+        {"http://store.lukira.example/app", true},
+        {"market://details?id=org.lukira", true},
     };
     for (const auto& c : cases) {
         opened.clear();
@@ -224,6 +230,21 @@ TEST_F(SceneMoreTest, TheBackKeyPressedTwiceClosesOnceWithOneTap) {
     expectLeftForTheMenu();
     backKey();
     EXPECT_EQ(touches(), 1u);
+}
+
+TEST_F(SceneMoreTest, TheCloseButtonLeavesForTheTitleWhileLoadingOrShown) {
+    for (bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded ? "page shown" : "still loading");
+        SceneMore* more = open();
+        if (loaded) settle();
+        ASSERT_EQ(more->isLoaded(), loaded);
+        size_t before = touches();
+        lk::Vec2 at = more->closeButton()->getPosition();
+        tap(at.x, at.y);
+        EXPECT_EQ(touches(), before + 1);
+        expectLeftForTheMenu();
+        EXPECT_TRUE(opened.empty());
+    }
 }
 
 TEST_F(SceneMoreTest, AFailureShowsTheBoxAndTheBackKeyStillLeaves) {

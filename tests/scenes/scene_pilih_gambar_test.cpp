@@ -16,6 +16,7 @@
 #include "engine/nodes/texture_cache.h"
 #include "engine/storage/file_utils.h"
 #include "scenes/custom_var.h"
+#include "services/global_var.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -72,6 +73,32 @@ TEST_F(ScenePilihGambarTest, TwoQuickTapsTurnOnePageAndTheEndPagesHideTheirArrow
     step(0.65f);
     EXPECT_EQ(chooser->page, 4);
     EXPECT_TRUE(chooser->buttonNext->isVisible());
+}
+
+// A 5:4 screen shows 960 of the 1024 units: every card and both arrows are
+// whole inside it, and the moved arrow still turns the page.
+TEST_F(ScenePilihGambarTest, NarrowScreenKeepsEveryCardAndArrowInside) {
+    GlobalVar::winSize = {960, 768};
+    GlobalVar::relativeSize = {-32, 0};
+    ScenePilihGambar* chooser = open();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->frames[2]->getPosition(), lk::Vec2(856 - 64, 475));
+    EXPECT_EQ(chooser->frames[4]->getPosition(), lk::Vec2(607 - 32, 188));
+    EXPECT_EQ(chooser->buttonNext->getPosition(), lk::Vec2(745 - 32, 57));
+    step(1.0f);
+    for (int k = 0; k < ScenePilihGambar::kSlots; ++k) {
+        lk::Rect box = chooser->frames[k]->getBoundingBox();
+        EXPECT_GE(box.minX(), 0) << k;
+        EXPECT_LE(box.maxX(), 960) << k;
+        if (k % 3 != 2) {
+            EXPECT_LT(box.maxX(), chooser->frames[k + 1]->getBoundingBox().minX()) << "cards " << k << " overlap";
+        }
+    }
+    EXPECT_LE(chooser->buttonNext->getBoundingBox().maxX(), 960);
+    EXPECT_LT(chooser->dots[4]->getBoundingBox().maxX(), chooser->buttonNext->getBoundingBox().minX());
+    tapAt({745 - 32, 57});
+    step(0.65f);
+    EXPECT_EQ(chooser->page, 2);
 }
 
 TEST_F(ScenePilihGambarTest, TouchOpensThePictureUnderTheFingerAtItsEnd) {

@@ -69,4 +69,33 @@ TEST_F(GlobalVarTest, LanguageIsStoredUnderUserLang) {
     GlobalVar::setLanguage(0);
 }
 
+TEST_F(GlobalVarTest, TheFirstStartTakesTheSystemsLanguageAndLaterStartsTheStoredOne) {
+    struct Case {
+        const char* system;
+        int language;
+        bool stored;
+    } cases[] = {
+        {"en_GB.UTF-8", 1, true}, {"de", 1, true},       {"id_ID.UTF-8", 0, false}, {"id", 0, false},
+        {"in_ID", 0, false},      {"", 0, false},        {"C", 0, false},           {"C.UTF-8", 0, false},
+        {"POSIX", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        store->remove("USER_LANG");
+        GlobalVar::language = 7;
+        GlobalVar::restoreLanguage(c.system);
+        EXPECT_EQ(GlobalVar::language, c.language);
+        EXPECT_EQ(store->contains("USER_LANG"), c.stored);
+    }
+    // A stored choice outlives the system's language.
+    GlobalVar::setLanguage(0);
+    GlobalVar::restoreLanguage("en_US.UTF-8");
+    EXPECT_EQ(GlobalVar::language, 0);
+    GlobalVar::setLanguage(1);
+    GlobalVar::language = 0;
+    GlobalVar::restoreLanguage("id_ID.UTF-8");
+    EXPECT_EQ(GlobalVar::language, 1);
+    GlobalVar::setLanguage(0);
+}
+
 }  // namespace

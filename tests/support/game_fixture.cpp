@@ -7,8 +7,7 @@
 #include "engine/base/random.h"
 #include "engine/director/director.h"
 #include "engine/input/key_code.h"
-#include "engine/nodes/sprite_frame_cache.h"
-#include "engine/nodes/texture_cache.h"
+#include "engine/platform/services.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/file_utils.h"
 #include "services/global_var.h"
@@ -52,23 +51,18 @@ void GameFixture::SetUp() {
     dir = fs::temp_directory_path() /
           ("lukira-game-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(dir);
-    auto& files = lk::storage::FileUtils::instance();
-    std::vector<std::string> search;
-    if (!resourceFolder().empty()) search.push_back(resourceFolder());
-    files.setSearchPaths(search);
-    files.setWritablePath((dir / "data").string());
-    lk::nodes::TextureCache::shared().setPathResolver(
-        [](const std::string& path) { return lk::storage::FileUtils::instance().fullPathFor(path); });
+    lk::platform::ServicesDesc desc;
+    if (!resourceFolder().empty()) desc.searchPaths.push_back(resourceFolder());
+    desc.writablePath = (dir / "data").string();
+    desc.store = [] { return std::make_unique<lk::storage::MemoryKeyValueStore>(); };
+    desc.sound = [] { return std::make_unique<lk::sound::RecordingSoundService>(); };
+    services.emplace(std::move(desc));
+    ASSERT_TRUE(services->ok()) << services->error();
+    store = dynamic_cast<lk::storage::MemoryKeyValueStore*>(&lk::storage::keyValueStore());
+    sound = dynamic_cast<lk::sound::RecordingSoundService*>(&lk::sound::service());
 
     std::string error;
     ASSERT_TRUE(Settings::instance().loadFromText(kTestSettings, "test settings", &error)) << error;
-
-    auto ownedStore = std::make_unique<lk::storage::MemoryKeyValueStore>();
-    store = ownedStore.get();
-    lk::storage::setKeyValueStore(std::move(ownedStore));
-    auto ownedSound = std::make_unique<lk::sound::RecordingSoundService>();
-    sound = ownedSound.get();
-    lk::sound::setService(std::move(ownedSound));
 
     lk::director::Director::instance().reset();
     lk::director::Director::instance().setFrameSize(1024, 768);
@@ -81,20 +75,15 @@ void GameFixture::SetUp() {
 }
 
 void GameFixture::TearDown() {
-    lk::director::Director::instance().reset();
-    lk::nodes::SpriteFrameCache::shared().removeSpriteFrames();
-    lk::nodes::TextureCache::shared().removeAllTextures();
-    lk::sound::setService(nullptr);
-    lk::storage::setKeyValueStore(nullptr);
+    services.reset();
     fs::remove_all(dir);
 }
 
 void GameFixture::step(float seconds) {
-    const float frame = 1.0f / 60.0f;
-    auto& director = lk::director::Director::instance();
+    const float frameLength = 1.0f / 60.0f;
     while (seconds > 1e-6f) {
-        float dt = seconds < frame ? seconds : frame;
-        director.step(dt);
+        float dt = seconds < frameLength ? seconds : frameLength;
+        loop.run(dt);
         seconds -= dt;
     }
 }

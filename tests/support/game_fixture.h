@@ -1,5 +1,6 @@
-// A scripted platform for game tests: a fresh temporary writable directory,
-// an in-memory key-value store, the recording sound service, settings with
+// A scripted platform for game tests, set up as a host sets up its services:
+// a fresh temporary writable directory, an in-memory key-value store, the
+// recording sound service, settings with
 // known values, the resource folder of the build on the search path (when
 // it exists), a reset director at 1024 x 768, a known random seed and the
 // scrambled store's key set up. Tests step time with `step(seconds)`.
@@ -8,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "engine/platform/frame.h"
+#include "engine/platform/services.h"
 #include "engine/sound/recording_sound_service.h"
 #include "engine/storage/memory_key_value_store.h"
 
@@ -43,6 +47,9 @@ protected:
     void writeResource(const std::string& path, const std::string& text);
 
     std::filesystem::path dir;
+    std::optional<lk::platform::Services> services;
+    // Logic only: no surface, and replies and boxes are the test's to pump.
+    lk::platform::Frame loop{{nullptr, false}};
     lk::sound::RecordingSoundService* sound = nullptr;
     lk::storage::MemoryKeyValueStore* store = nullptr;
 };

@@ -19,6 +19,9 @@ constexpr uint8_t kOpaque = 128;  // part alpha from which a pixel belongs to th
 constexpr uint8_t kLeak = 64;     // part alpha that counts as showing outside the outline
 // Farther than this from its catalogue point, a part's image is mostly empty.
 constexpr int kFarFromPoint = 60;
+// Enclosed bits smaller than this are antialiasing where strokes meet,
+// too small to see or to miss when the part is painted.
+constexpr int kSpeckPixels = 12;
 // Narrower than this everywhere, a region is a sliver between strokes.
 constexpr int kSliverWidth = 10;
 // Solid ink wider than this reads as a black shape a child wants to colour.
@@ -259,7 +262,9 @@ PictureCheck checkBuiltPicture(int id, const std::string& resourceDir) {
         int across = (2 * r.widest) / 3;
         partWidest[static_cast<size_t>(main)] = std::max(partWidest[static_cast<size_t>(main)], across);
         int extent = std::max(r.x1 - r.x0, r.y1 - r.y0);
-        if (extent < kMinRegionWidth)
+        if (r.pixels < kSpeckPixels) {
+            // Antialiasing where strokes meet; painting the part covers it with the rest.
+        } else if (extent < kMinRegionWidth)
             crumbs[main].push_back(std::to_string(r.x1 - r.x0) + " x " + std::to_string(r.y1 - r.y0) + " px at " +
                                    point(r.wx, r.wy));
         else if (across < kSliverWidth)

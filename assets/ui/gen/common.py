@@ -55,7 +55,25 @@ def svg(w, h, body, defs=''):
             '%s%s\n</svg>\n' % (w, h, w, h, d, body))
 
 
+# The language the pictures are drawn in: None for the game's own
+# (Indonesian) pictures under sheets/ and files/, or a language folder name
+# ('en') for the translated ones under lang/<folder>/. While a language is
+# set, text() translates through TRANSLATIONS and write() keeps only the
+# pictures whose lettering changed: the resolver falls back to the
+# untranslated picture for every other name.
+LANG = None
+TRANSLATIONS = {}
+_translated = False
+
+
 def write(rel, content):
+    global _translated
+    if LANG:
+        keep = _translated
+        _translated = False
+        if not keep:
+            return None
+        rel = os.path.join('lang', LANG, rel)
     path = os.path.join(ROOT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, 'w') as fh:
@@ -84,6 +102,18 @@ def line_attr(colour=INK, sw=7):
 
 def text(x, y, s, size, fill, sw=None, anchor='middle', spacing=0, stroke=INK):
     """Bold rounded text with a thick outline drawn under the fill."""
+    global _translated
+    if LANG and s in TRANSLATIONS:
+        translated = TRANSLATIONS[s]
+        # Much longer lettering is set smaller so that it keeps within the
+        # picture (a quarter more fits the room every picture leaves).
+        if len(translated) > 1.25 * len(s):
+            scale = 1.25 * len(s) / float(len(translated))
+            size *= scale
+            if sw is not None:
+                sw *= scale
+        s = translated
+        _translated = True
     if sw is None:
         sw = max(4, size * 0.16)
     common = ('x="%s" y="%s" font-family="%s" font-weight="bold" font-size="%s" text-anchor="%s"'

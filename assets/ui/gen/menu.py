@@ -171,11 +171,8 @@ def play_icon(cx, cy, r):
 
 
 def parents_label(cx, cy):
-    # a little lock-free "grown-ups" mark: two heads, then the words
-    out = '<circle cx="%s" cy="%s" r="11" %s/>' % (f(cx - 88), f(cy - 4), ol(SUN, 4))
-    out += '<circle cx="%s" cy="%s" r="8" %s/>' % (f(cx - 68), f(cy + 1), ol(SUN, 4))
-    out += text(cx + 14, cy + 9, 'Khusus Orang Tua', 21, WHITE, sw=6)
-    return out
+    # The words fill the pill on their own: no mark beside them has room.
+    return text(cx, cy + 8, 'Khusus Orang Tua', 21, WHITE, sw=6)
 
 
 def main():

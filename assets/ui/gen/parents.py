@@ -23,15 +23,28 @@ def stars_label(cx, cy):
     return out
 
 
+def set_in(picture, w, h, dx, dy):
+    """The picture (an svg() text) placed at (dx, dy) in a larger transparent w x h one."""
+    inner = picture[picture.index('>', picture.index('<svg')) + 1:picture.rindex('</svg>')]
+    return svg(w, h, '<g transform="translate(%s,%s)">%s</g>' % (f(dx), f(dy), inner))
+
+
 def dialog():
     S = 'DialogKeluar'
     sheet(S, 'TitleKeluar', svg(620, 110, text(310, 76, 'Mau keluar?', 66, CANDY, sw=14)))
-    body = text(320, 44, 'Suka bermain Lukira?', 34, INK, sw=0)
-    body += text(320, 90, 'Ajak Ayah dan Bunda memberi nilai, ya!', 30, '#6A5F73', sw=0)
-    sheet(S, 'Teksreview', svg(640, 110, body))
+    # Five stars fill the card between the heading and the question; the picture is taller than the
+    # two lines of text so that they keep their place below its centre.
+    body = ''
+    for i, (dx, dy, r) in enumerate(((-150, 54, 24), (-76, 32, 30), (0, 24, 38), (76, 32, 30), (150, 54, 24))):
+        body += '<path d="%s" %s/>\n' % (rounded_star_path(320 + dx, dy, r, r * 0.47), ol(SUN, 6))
+    body += text(320, 139, 'Suka bermain Lukira?', 34, INK, sw=0)
+    body += text(320, 185, 'Ajak Ayah dan Bunda memberi nilai, ya!', 30, '#6A5F73', sw=0)
+    sheet(S, 'Teksreview', svg(640, 300, body))
     sheet(S, 'ButtonReview1', pill_button(340, 96, ORANGE, stars_label, False))
-    sheet(S, 'ButtonKeluar1', round_button(130, CANDY, door_icon, False, lip=10))
-    sheet(S, 'ButtonKeluar2', round_button(130, CANDY, door_icon, True, lip=10))
+    # The leave button comes to rest with its centre 58 units from the top edge: it is drawn in the
+    # lower part of a taller picture, so the whole button shows below the edge.
+    for k, pressed in ((1, False), (2, True)):
+        sheet(S, 'ButtonKeluar%d' % k, set_in(round_button(130, CANDY, door_icon, pressed, lip=10), 130, 170, 0, 36))
 
 
 def gate():
@@ -45,10 +58,11 @@ def gate():
     body = text(380, 36, 'Ketuk warna sesuai urutan kata', 34, INK, sw=0)
     body += text(380, 78, 'dari kiri ke kanan', 28, '#6A5F73', sw=0)
     sheet(S, 'TeksPersetujuan', svg(760, 96, body))
-    # The words are plain dark lettering on a card, so only a reader can tell them apart.
+    # The words are plain dark lettering on a card, so only a reader can tell them apart. One
+    # size for all five, small enough that the longest (KUNING) keeps clear of the card's edge.
     for name, word, col in WORDS:
         body = '<rect x="6" y="6" width="228" height="88" rx="26" %s/>\n' % ol(WHITE, 7)
-        body += text(120, 66, word, 44, INK, sw=0, spacing=2)
+        body += text(120, 64, word, 38, INK, sw=0, spacing=2)
         sheet(S, 'TeksWarna' + name, svg(240, 100, body))
 
         def blob(cx, cy, r):
@@ -116,12 +130,12 @@ def envelope_icon(cx, cy, r):
 
 
 def globe_label(cx, cy):
-    out = '<circle cx="%s" cy="%s" r="24" %s/>' % (f(cx - 78), f(cy), ol(SKY, 5))
+    out = '<circle cx="%s" cy="%s" r="24" %s/>' % (f(cx - 86), f(cy), ol(SKY, 5))
     out += '<path d="M%s,%s L%s,%s M%s,%s Q%s,%s %s,%s" %s/>' % (
-        f(cx - 102), f(cy), f(cx - 54), f(cy), f(cx - 78), f(cy - 24), f(cx - 94), f(cy), f(cx - 78), f(cy + 24),
+        f(cx - 110), f(cy), f(cx - 62), f(cy), f(cx - 86), f(cy - 24), f(cx - 102), f(cy), f(cx - 86), f(cy + 24),
         line_attr(INK, 4))
-    out += '<ellipse cx="%s" cy="%s" rx="11" ry="24" %s/>' % (f(cx - 78), f(cy), line_attr(INK, 4))
-    out += text(cx + 30, cy + 11, 'Situs Web', 30, WHITE, sw=7)
+    out += '<ellipse cx="%s" cy="%s" rx="11" ry="24" %s/>' % (f(cx - 86), f(cy), line_attr(INK, 4))
+    out += text(cx + 38, cy + 10, 'Studio Lukira', 26, WHITE, sw=7)
     return out
 
 

@@ -15,11 +15,12 @@ def main():
             % (ORANGE, CANDY))
     sheet(SHEET, 'Line', svg(600, 16, '<rect x="0" y="2" width="596" height="12" rx="6" fill="url(#l)"/>', defs))
     # brush stroke behind the logo, 720 x 300
-    d = ('M40,170 C90,70 260,60 380,80 C520,100 640,60 690,120 C720,170 650,230 520,228 '
-         'C400,226 300,250 190,246 C90,242 20,230 40,170 Z')
+    # Its lower edge runs well below the studio name, which sits low on it, and above the tagline.
+    d = ('M40,170 C90,70 260,60 380,80 C520,100 640,60 690,120 C725,170 690,246 560,252 '
+         'C440,258 300,260 190,254 C90,248 18,228 40,170 Z')
     body = '<path d="%s" fill="%s"/>\n' % (d, SKY)
     body += '<path d="M90,150 C200,110 330,118 450,128" %s opacity="0.5"/>\n' % line_attr(WHITE, 14)
-    for x, y, r in ((690, 60, 16), (40, 250, 12), (710, 250, 10)):
+    for x, y, r in ((690, 60, 16), (36, 268, 12), (706, 262, 9)):
         body += '<circle cx="%d" cy="%d" r="%d" fill="%s"/>\n' % (x, y, r, SKY)
     sheet(SHEET, 'Stroke', svg(720, 300, body))
     # logo, lower piece (a rainbow smile) 320 x 96 and upper piece (a star) 130 x 130
@@ -35,7 +36,9 @@ def main():
     body += '<path d="M52,84 Q65,94 78,84" %s/>' % line_attr(INK, 5)
     sheet(SHEET, 'LogoT', svg(130, 130, body))
     sheet(SHEET, 'TextTaviMedia', svg(520, 80, text(260, 56, 'Studio Lukira', 50, INK, sw=0)))
-    sheet(SHEET, 'TextLink', svg(520, 50, text(260, 34, 'bermain &#8226; mewarnai &#8226; belajar', 26, ORANGE, sw=0)))
+    # The tagline shows where the studio name is and slides down from there: its lettering sits in
+    # the lower part of a taller picture, so it starts clear below the name.
+    sheet(SHEET, 'TextLink', svg(520, 120, text(260, 111, 'bermain &#8226; mewarnai &#8226; belajar', 26, ORANGE, sw=0)))
 
 
 if __name__ == '__main__':

@@ -126,8 +126,15 @@ TEST(ImageDecoder, AtomicWriteLeavesNoTemporaryAndMissingFileLogs) {
     std::filesystem::create_directories(dir);
     std::string path = (dir / "out.png").string();
     ASSERT_TRUE(lk::image::writeFileAtomically(path, lk::image::encodePng(checker(3, 3))));
-    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
     EXPECT_EQ(lk::image::decodeImageFile(path).width(), 3);
+    {
+        // A failed encoding gives no bytes: refused, reported, and the good file stays.
+        lk::LogCapture refused;
+        EXPECT_FALSE(lk::image::writeFileAtomically(path, {}));
+        EXPECT_TRUE(refused.contains("out.png"));
+        EXPECT_EQ(lk::image::decodeImageFile(path).width(), 3);
+    }
     lk::LogCapture log;
     EXPECT_TRUE(lk::image::decodeImageFile((dir / "missing.png").string()).empty());
     EXPECT_TRUE(log.contains("missing.png"));

@@ -6,6 +6,7 @@
 #include "engine/nodes/menu.h"
 #include "engine/nodes/menu_item_image.h"
 #include "engine/nodes/sprite.h"
+#include "engine/platform/frame.h"
 #include "engine/scene/scene.h"
 #include "tests/engine/nodes/nodes_gl_fixture.h"
 
@@ -49,10 +50,7 @@ protected:
     // What fills the button's box on screen (its centre and inner corners
     // agree, the pixels just outside are black), or white when not so.
     Color4B shown() {
-        auto& director = director::Director::instance();
-        render::RenderQueue queue;
-        director.drawScene(queue);
-        renderer_->drawFrame(queue, director.getViewTransform(), kWidth, kHeight);
+        platform::Frame({renderer_->screen(kWidth, kHeight), false}).draw();
         auto image = renderer_->readFramebuffer(0, 0, kWidth, kHeight);
         const Color4B centre = at(image, 32, 32);
         for (Color4B inside : {at(image, 24, 28), at(image, 39, 35)})

@@ -9,7 +9,7 @@
 #include "engine/gl/renderer.h"
 #include "engine/image/image.h"
 #include "engine/nodes/texture_cache.h"
-#include "engine/render/render_queue.h"
+#include "engine/platform/frame.h"
 
 class HeadlessScreen {
 public:
@@ -17,6 +17,7 @@ public:
     bool open() {
         if (!context_.create(1024, 768)) return false;
         renderer_ = std::make_unique<lk::gl::Renderer>();
+        frame_.setSurface(renderer_->screen(1024, 768));
         return renderer_->valid();
     }
     // Ends the running scene and its textures before the GL context goes.
@@ -27,16 +28,13 @@ public:
     }
     // One frame as the host draws it; returns the screen, rows from the top.
     lk::image::Image drawFrame() {
-        auto& director = lk::director::Director::instance();
-        director.step(1.0f / 60.0f);
-        lk::render::RenderQueue queue;
-        director.drawScene(queue);
-        lk::gl::FrameStats stats = renderer_->drawFrame(queue, director.getViewTransform(), 1024, 768);
-        director.setVerticesDrawnLastFrame(stats.vertices);
+        frame_.run(1.0f / 60.0f);
         return renderer_->readFramebuffer(0, 0, 1024, 768);
     }
 
 private:
     lk::gl::HeadlessContext context_;
     std::unique_ptr<lk::gl::Renderer> renderer_;
+    // Logic and drawing; replies and boxes are the test's to pump.
+    lk::platform::Frame frame_{{nullptr, false}};
 };

@@ -15,7 +15,6 @@
 #include "engine/nodes/menu_item_image.h"
 #include "engine/nodes/menu_item_toggle.h"
 #include "engine/nodes/sprite.h"
-#include "engine/render/render_queue.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "scenes/scene_bye.h"
 #include "scenes/scene_exit.h"
@@ -45,10 +44,8 @@ protected:
     }
 
     lk::image::Image frame() {
-        auto& director = lk::director::Director::instance();
-        lk::render::RenderQueue queue;
-        director.drawScene(queue);
-        renderer_->drawFrame(queue, director.getViewTransform(), kWidth, kHeight);
+        loop.setSurface(renderer_->screen(kWidth, kHeight));
+        loop.draw();
         return renderer_->readFramebuffer(0, 0, kWidth, kHeight);
     }
     void save(const std::string& name, lk::image::Image image) {

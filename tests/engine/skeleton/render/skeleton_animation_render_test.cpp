@@ -4,6 +4,7 @@
 
 #include "engine/director/director.h"
 #include "engine/nodes/texture.h"
+#include "engine/platform/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_json.h"
@@ -38,14 +39,14 @@ TEST_F(SkeletonAnimationRenderTest, FigureVisiblyMovesBetweenTwoTimes) {
     scene->addChild(node.get());
     ASSERT_TRUE(node->setAnimation(0, "swing", false));
 
-    auto frame = [&] {
-        render::RenderQueue queue;
-        director.drawScene(queue);
-        return draw(queue);
+    platform::Frame frame({renderer_->screen(kWidth, kHeight), false});
+    auto shown = [&] {
+        frame.draw();
+        return renderer_->readFramebuffer(0, 0, kWidth, kHeight);
     };
-    image::Image upright = frame();
-    for (int i = 0; i < 60; ++i) director.step(1 / 60.0f);
-    image::Image turned = frame();
+    image::Image upright = shown();
+    for (int i = 0; i < 60; ++i) frame.run(1 / 60.0f);
+    image::Image turned = shown();
 
     EXPECT_EQ(at(upright, 32, 40), Color4B(255, 0, 0, 255));  // on the standing bar
     EXPECT_EQ(at(upright, 55, 16), Color4B(0, 0, 0, 255));

@@ -1,0 +1,62 @@
+#include "engine/platform/services.h"
+
+#include <chrono>
+
+#include "engine/base/log.h"
+#include "engine/director/director.h"
+#include "engine/nodes/sprite_frame_cache.h"
+#include "engine/nodes/texture_cache.h"
+#include "engine/render/render_device.h"
+#include "engine/storage/file_utils.h"
+
+namespace lk::platform {
+
+Services::Services(ServicesDesc desc) : desc_(std::move(desc)) {
+    storage::FileUtils& files = storage::FileUtils::instance();
+    files.setSearchPaths(desc_.searchPaths);
+    if (!desc_.writablePath.empty() && !files.setWritablePath(desc_.writablePath))
+        error_ = "cannot use " + desc_.writablePath + " as the data folder";
+    nodes::TextureCache::shared().setPathResolver(
+        [](const std::string& path) { return storage::FileUtils::instance().fullPathFor(path); });
+
+    // A service made before this point came from another set-up: drop it, so
+    // the next use makes one from these backends.
+    storage::setDefaultKeyValueStoreMaker(desc_.store);
+    storage::setKeyValueStore(nullptr);
+    sound::setDefaultServiceMaker(desc_.sound);
+    sound::setService(nullptr);
+    net::setDefaultHttpClientMaker(desc_.http);
+    net::setHttpClient(nullptr);
+    ui::setDefaultMessageBoxMaker(desc_.messageBox);
+    ui::setMessageBox(nullptr);
+    ui::setDefaultWebViewFactoryMaker(desc_.webViews);
+    ui::setWebViewFactory(nullptr);
+}
+
+Services::~Services() { shutdown(); }
+
+void Services::shutdown() {
+    if (down_) return;
+    down_ = true;
+    // Their completion steps may still touch the scene, so they run first.
+    if (!render::renderDevice().waitForPendingSaves(std::chrono::seconds(5)))
+        LK_LOGE("Services", "files still being written at the end; they are finished without their steps");
+    director::Director::instance().reset();
+    nodes::SpriteFrameCache::shared().removeSpriteFrames();
+    nodes::TextureCache::shared().removeAllTextures();
+
+    ui::setWebViewFactory(nullptr);
+    ui::setDefaultWebViewFactoryMaker(nullptr);
+    ui::setMessageBox(nullptr);
+    ui::setDefaultMessageBoxMaker(nullptr);
+    if (net::HttpClient* client = net::installedHttpClient()) client->shutdown(desc_.httpShutdownWaitMs);
+    net::setHttpClient(nullptr);
+    net::setDefaultHttpClientMaker(nullptr);
+    if (sound::SoundService* sound = sound::installedService()) sound->shutdown();
+    sound::setService(nullptr);
+    sound::setDefaultServiceMaker(nullptr);
+    storage::setKeyValueStore(nullptr);
+    storage::setDefaultKeyValueStoreMaker(nullptr);
+}
+
+}  // namespace lk::platform

@@ -1,0 +1,121 @@
+// The frame's steps and the services' lifetime, seen through probes that
+// write what happens to them into one log.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/director/director.h"
+#include "engine/net/recording_http_client.h"
+#include "engine/platform/frame.h"
+#include "engine/platform/services.h"
+#include "engine/scene/scene.h"
+#include "engine/sound/recording_sound_service.h"
+#include "engine/storage/memory_key_value_store.h"
+#include "engine/ui/message_box.h"
+
+using namespace lk;
+
+namespace {
+
+std::vector<std::string> happened;
+
+struct ProbeBox : ui::MessageBox {
+    void show(const std::string&, const std::string&) override {}
+    void showPending() override { happened.push_back("boxes"); }
+    ~ProbeBox() override { happened.push_back("box gone"); }
+};
+struct ProbeSound : sound::RecordingSoundService {
+    void shutdown() override { happened.push_back("sound shut"); }
+    ~ProbeSound() override { happened.push_back("sound gone"); }
+};
+struct ProbeStore : storage::MemoryKeyValueStore {
+    ~ProbeStore() override { happened.push_back("store gone"); }
+};
+struct ProbeHttp : net::RecordingHttpClient {
+    void shutdown(long) override { happened.push_back("http shut"); }
+    ~ProbeHttp() override { happened.push_back("http gone"); }
+};
+
+platform::ServicesDesc probes() {
+    platform::ServicesDesc desc;
+    desc.sound = [] { return std::make_unique<ProbeSound>(); };
+    desc.store = [] { return std::make_unique<ProbeStore>(); };
+    desc.http = [] { return std::make_unique<ProbeHttp>(); };
+    desc.messageBox = [] { return std::make_unique<ProbeBox>(); };
+    return desc;
+}
+
+}  // namespace
+
+TEST(Frame, RunsRepliesThenTimeThenDrawingThenMessageBoxes) {
+    happened.clear();
+    platform::Services services(probes());
+    net::httpClient().send({"http://example.invalid/", "", 1, 1, [](const net::HttpResponse&) {
+                                happened.push_back("reply");
+                            }});
+    auto scene = scene::Scene::create();
+    scene->schedule([](float) { happened.push_back("step"); }, 0, "probe");
+    director::Director::instance().runWithScene(scene.get());
+    platform::Frame frame({[](render::RenderQueue&, const AffineTransform&) {
+        happened.push_back("draw");
+        return uint32_t{7};
+    }});
+    director::Director::instance().step(0);  // the scene becomes the running one
+    happened.clear();
+
+    platform::FrameStats stats = frame.run(1 / 60.0f);
+    EXPECT_EQ(happened, (std::vector<std::string>{"reply", "step", "draw", "boxes"}));
+    EXPECT_EQ(stats.vertices, 7u);
+    EXPECT_EQ(director::Director::instance().getVerticesDrawnLastFrame(), 7u);
+
+    happened.clear();
+    frame.draw();
+    EXPECT_EQ(happened, (std::vector<std::string>{"draw"}));
+    happened.clear();
+    platform::Frame({nullptr, false}).run(1 / 60.0f);
+    EXPECT_EQ(happened, (std::vector<std::string>{"step"}));
+
+    happened.clear();
+    director::Director::instance().stopAnimation();
+    EXPECT_FALSE(frame.runWhileAnimating(1 / 60.0f).ran);
+    director::Director::instance().startAnimation();
+    EXPECT_TRUE(happened.empty()) << "a stopped loop makes no frame";
+    EXPECT_TRUE(frame.runWhileAnimating(1 / 60.0f).ran);
+    director::Director::instance().reset();
+}
+
+TEST(Services, TearDownGoesInReverseWithTheStoreLastAndOnlyOnce) {
+    happened.clear();
+    {
+        platform::Services services(probes());
+        storage::keyValueStore().setInt("n", 1);
+        sound::service().playEffect("a.ogg");
+        net::httpClient();
+        ui::messageBox();
+        happened.clear();
+        services.shutdown();
+        EXPECT_EQ(happened, (std::vector<std::string>{"box gone", "http shut", "http gone", "sound shut",
+                                                      "sound gone", "store gone"}));
+        happened.clear();
+    }
+    EXPECT_TRUE(happened.empty()) << "the destructor after shutdown() does nothing more";
+    // The makers went with them: the next use gets the fallback.
+    EXPECT_EQ(dynamic_cast<ProbeSound*>(&sound::service()), nullptr);
+    sound::setService(nullptr);
+}
+
+TEST(Services, ServicesMadeBeforeAreReplacedByTheNewBackends) {
+    storage::setKeyValueStore(std::make_unique<storage::MemoryKeyValueStore>());
+    platform::Services services(probes());
+    EXPECT_NE(dynamic_cast<ProbeStore*>(&storage::keyValueStore()), nullptr);
+    EXPECT_NE(dynamic_cast<ProbeSound*>(&sound::service()), nullptr);
+}
+
+TEST(Services, AWritableFolderThatCannotBeUsedIsReported) {
+    platform::ServicesDesc desc;
+    desc.writablePath = "/proc/no-such-folder/data";
+    platform::Services services(desc);
+    EXPECT_FALSE(services.ok());
+    EXPECT_NE(services.error().find("/proc/no-such-folder/data"), std::string::npos);
+}
