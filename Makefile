@@ -2,11 +2,12 @@
 # Every target runs scripts/setup first, so a fresh Debian 12 machine needs nothing by hand.
 BUILD ?= build
 BUILD_ASAN ?= build-asan
+BUILD_PORTABLE ?= build-portable
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 20
 
-.PHONY: run test test-sanitize fuzz bench setup configure build clean
+.PHONY: run test test-sanitize fuzz bench setup configure build build-portable clean
 
 setup:
 	@scripts/setup
@@ -30,6 +31,13 @@ test-sanitize: setup
 	@cmake --build $(BUILD_ASAN) -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 scripts/test $(BUILD_ASAN)
 
+# What a port without the desktop compiles (an NDK build): the engine, the game
+# libraries and the tests that need no desktop backend; no SDL, GTK or program.
+build-portable: setup
+	@cmake -S . -B $(BUILD_PORTABLE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUKIRA_DESKTOP=OFF -DLUKIRA_ASSETS=OFF \
+		-DLUKIRA_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD_PORTABLE) -j $(JOBS)
+
 # The libFuzzer targets, each run FUZZ_SECONDS (default 20) on its seeds.
 fuzz: setup
 	@JOBS=$(JOBS) FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz
@@ -38,4 +46,4 @@ bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) build-fuzz
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_PORTABLE) build-fuzz

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -55,6 +56,8 @@ struct Host {
     bool headlessFullScreen = false;
     WindowSize windowedSize;
     bool backgrounded = false;
+    // Scripted runs finish each frame they step (a window presents in its loop).
+    bool finishEachStep = false;
     bool firstFrameDrawn = false;
     // Touches (the mouse is touch 0) that began inside the visible area;
     // only they go on to move and end.
@@ -174,6 +177,9 @@ struct Host {
         updateSize();
         platform::FrameStats stats = onlyWhileRunning ? frame.runWhileAnimating(kFrame) : frame.run(kFrame);
         if (stats.ran) noteFirstFrame();
+        // A scripted frame ends with a finish, so the driver carries out its
+        // drawing now instead of queueing every frame until a shot.
+        if (stats.ran && finishEachStep) renderer->finish();
         return stats.ran;
     }
 
@@ -280,6 +286,7 @@ int runScript(Host& host, const HostOptions& options, director::Application& app
     // The files a frame saves are finished within it, so a script's frames
     // come out the same on every machine.
     host.frame.setFinishSaves(true);
+    host.finishEachStep = true;
     host.drawFrame();
     for (const ScriptStep& step : script.steps) {
         Vec2 at = host.designToPixels(step.point);
@@ -402,8 +409,29 @@ void handleEvent(Host& host, const SDL_Event& event, director::Application& app,
     }
 }
 
+// Keeps the window's frames 1/60 s apart on the monotonic clock, never
+// closer: vsync may pace the swap at the display's rate or not at all (a
+// virtual display, a faster screen), and every frame advances game time by
+// one 1/60 s step. A loop that falls more than a frame behind starts its
+// deadlines afresh instead of hurrying to catch up.
+class FramePace {
+public:
+    void waitForNextFrame() {
+        using Clock = std::chrono::steady_clock;
+        const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
+        Clock::time_point now = Clock::now();
+        if (next_ == Clock::time_point() || now > next_ + frame) next_ = now;
+        next_ += frame;
+        std::this_thread::sleep_until(next_);
+    }
+
+private:
+    std::chrono::steady_clock::time_point next_;
+};
+
 int runWindow(Host& host, director::Application& app) {
     director::Director& director = director::Director::instance();
+    FramePace pace;
     bool quit = false;
     while (!quit && !director.isEndRequested()) {
         SDL_Event event;
@@ -414,12 +442,9 @@ int runWindow(Host& host, director::Application& app) {
             continue;
         }
         while (SDL_PollEvent(&event)) handleEvent(host, event, app, quit);
-        Uint64 start = SDL_GetPerformanceCounter();
         host.step();
         SDL_GL_SwapWindow(host.window);
-        // Vsync paces the loop; without it, sleep out the rest of the frame.
-        double spent = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
-        if (spent < kFrame * 0.5) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000.0));
+        pace.waitForNextFrame();
     }
     return 0;
 }

@@ -250,6 +250,8 @@ image::Image Renderer::readFramebuffer(int x, int y, int width, int height) {
     return readBound(x, y, width, height);
 }
 
+void Renderer::finish() { glFinish(); }
+
 void Renderer::flushNow() {
     runDeferred();
     runCompletions();

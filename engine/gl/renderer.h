@@ -60,6 +60,10 @@ public:
     FrameStats execute(render::RenderQueue& queue, const AffineTransform& view, int width, int height);
     // Pixels of the default framebuffer, rows from the top.
     image::Image readFramebuffer(int x, int y, int width, int height);
+    // Waits until the GL has carried out everything asked of it. A surface
+    // that is never presented (a headless run) calls it once a frame, or a
+    // software driver keeps every frame's drawing queued.
+    void finish();
 
     render::TextureHandle createTexture(const image::Image& premultiplied) override;
     void destroyTexture(render::TextureHandle texture) override;

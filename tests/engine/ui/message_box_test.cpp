@@ -4,7 +4,6 @@
 
 #include "engine/base/log.h"
 #include "engine/ui/recording_message_box.h"
-#include "engine/ui/sdl/sdl_message_box.h"
 
 using namespace lk::ui;
 
@@ -19,11 +18,4 @@ TEST(MessageBox, HeadlessBoxesAreRecordedAndLoggedUnchanged) {
     EXPECT_EQ(recording->shown()[0].message, "Saved to %s 100%");
     EXPECT_TRUE(log.contains("\"Screenshot Captured\": \"Saved to %s 100%\""));
     setMessageBox(nullptr);
-}
-
-TEST(MessageBox, TheDesktopBoxWaitsForTheHostBetweenFrames) {
-    SdlMessageBox box;
-    box.show("Could not connect to server.\nCheck your internet connection", "Connection Failed");
-    box.show("second", "box");
-    EXPECT_EQ(box.pendingCount(), 2u);  // nothing blocks inside show()
 }

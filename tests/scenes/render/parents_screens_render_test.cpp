@@ -109,11 +109,29 @@ TEST_F(ParentsScreensRender, GateAtRestAndAfterAWrongTap) {
         expectShows(image, gate->colourButton(k), "button");
     for (int i = 0; i < ScenePersetujuan::kQuestionLength; ++i)
         expectShows(image, gate->wordSprite(i), "word");
+    // A point on each word's white card, left of its lettering.
+    auto cardPixel = [](const lk::image::Image& shot, const lk::scene::Node* word) {
+        lk::Rect box = worldBox(word, lk::Rect());
+        int x = static_cast<int>(box.minX() + box.size.width * 0.12f);
+        int y = kHeight - static_cast<int>(box.midY());
+        return shot.pixelAt(x, y);
+    };
+    for (int i = 0; i < ScenePersetujuan::kQuestionLength; ++i) {
+        lk::Color4B card = cardPixel(image, gate->wordSprite(i));
+        EXPECT_GT(std::min({card.r, card.g, card.b}), 230) << "word " << i << " stands on a white card";
+    }
     int wrongColour = 0;
     while (wrongColour == gate->question()[0]) ++wrongColour;
     tapNode(gate->colourButton(wrongColour));
     step(0.25f);
-    save("gate_wrong.png", frame());
+    auto wrong = frame();
+    save("gate_wrong.png", wrong);
+    // A wrong tap tints every word red before it fades.
+    for (int i = 0; i < ScenePersetujuan::kQuestionLength; ++i) {
+        lk::Color4B card = cardPixel(wrong, gate->wordSprite(i));
+        EXPECT_GT(card.r, 200) << "word " << i;
+        EXPECT_LT(std::max(card.g, card.b), 120) << "word " << i << " is tinted red";
+    }
 }
 
 TEST_F(ParentsScreensRender, AboutPageAtRest) {
