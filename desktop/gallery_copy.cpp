@@ -109,7 +109,8 @@ std::string galleryBaseName(const std::string& subject, std::time_t when) {
     return name + stamp;
 }
 
-std::string copyIntoGallery(const std::string& folder, const std::string& baseName, const std::vector<uint8_t>& bytes) {
+std::string copyIntoGallery(const std::string& folder, const std::string& baseName, const std::vector<uint8_t>& bytes,
+                            bool inPlaceOnly) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (!std::filesystem::is_directory(folder, error)) {
@@ -117,7 +118,7 @@ std::string copyIntoGallery(const std::string& folder, const std::string& baseNa
         return {};
     }
     std::string used;
-    int linked = linkUnnamed(folder, baseName, bytes, used);
+    int linked = inPlaceOnly ? -1 : linkUnnamed(folder, baseName, bytes, used);
     if (linked < 0 && !writeExclusive(folder, baseName, bytes, used)) return {};
     if (linked == 0) return {};
     syncFolder(folder);

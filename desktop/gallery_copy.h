@@ -22,6 +22,9 @@ std::string galleryBaseName(const std::string& subject, std::time_t when);
 // Writes `bytes` as `baseName`.png in `folder` (made when missing), or as
 // `baseName` (2).png, (3).png, ... the first name that is free. Returns the
 // file name used; empty (and a log line) when nothing could be written.
-std::string copyIntoGallery(const std::string& folder, const std::string& baseName, const std::vector<uint8_t>& bytes);
+// `inPlaceOnly` skips the unnamed file, as on a file system without one
+// (for tests).
+std::string copyIntoGallery(const std::string& folder, const std::string& baseName, const std::vector<uint8_t>& bytes,
+                            bool inPlaceOnly = false);
 
 }  // namespace lk::desktop

@@ -39,11 +39,15 @@ TEST(GalleryName, ReadsAsPictureAndLocalTime) {
     EXPECT_EQ(galleryBaseName("a/b", christmasEve), "Lukira a b 2026-12-24 19.17.05");
 }
 
-TEST_F(GalleryFolder, ATakenNameIsKeptAndTheNextFreeOneIsUsed) {
+// Both ways of writing: an unnamed file linked under its name, and the
+// exclusive file written in place where unnamed files are not offered.
+class GalleryWays : public GalleryFolder, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GalleryWays, ATakenNameIsKeptAndTheNextFreeOneIsUsed) {
     fs::create_directories(dir);
     std::ofstream(dir / "Lukira cook 2026.png") << "older photo";
     std::ofstream(dir / "Lukira cook 2026 (2).png") << "another";
-    EXPECT_EQ(copyIntoGallery(dir.string(), "Lukira cook 2026", bytesOf("new")), "Lukira cook 2026 (3).png");
+    EXPECT_EQ(copyIntoGallery(dir.string(), "Lukira cook 2026", bytesOf("new"), GetParam()), "Lukira cook 2026 (3).png");
     EXPECT_EQ(readText(dir / "Lukira cook 2026.png"), "older photo");
     EXPECT_EQ(readText(dir / "Lukira cook 2026 (2).png"), "another");
     EXPECT_EQ(readText(dir / "Lukira cook 2026 (3).png"), "new");
@@ -57,13 +61,14 @@ TEST_F(GalleryFolder, AMissingFolderIsMadeAndAnUnusableOneFailsWithoutAName) {
     EXPECT_EQ(copyIntoGallery((dir / "file").string(), "Lukira x", bytesOf("p")), "");
 }
 
-TEST_F(GalleryFolder, CopiesAtTheSameMomentAllKeepTheirPhotos) {
+TEST_P(GalleryWays, CopiesAtTheSameMomentAllKeepTheirPhotos) {
     constexpr int kCopies = 16;
     std::vector<std::string> names(kCopies);
     std::vector<std::thread> games;
     for (int k = 0; k < kCopies; ++k) {
         games.emplace_back([&, k] {
-            names[k] = copyIntoGallery(dir.string(), "Lukira pilot 2026-12-24 19.17.05", bytesOf(std::to_string(k)));
+            names[k] = copyIntoGallery(dir.string(), "Lukira pilot 2026-12-24 19.17.05", bytesOf(std::to_string(k)),
+                                       GetParam());
         });
     }
     for (auto& game : games) game.join();
@@ -74,5 +79,7 @@ TEST_F(GalleryFolder, CopiesAtTheSameMomentAllKeepTheirPhotos) {
         EXPECT_EQ(readText(dir / names[k]), std::to_string(k)) << names[k];
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(UnnamedOrInPlace, GalleryWays, ::testing::Bool());
 
 }  // namespace
