@@ -165,6 +165,7 @@ bool SceneLukiraVector::init() {
     }
     restoreWork();
     createParts();
+    paintProgress = PaintProgress(static_cast<int>(partSprites.size()));
     restoreOldPicture();
 
     addChild(lineArt, 2);

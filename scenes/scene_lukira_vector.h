@@ -7,6 +7,7 @@
 //   scene_lukira_vector.cpp         the set-up, the protocol steps and the tools
 //   scene_lukira_vector_input.cpp   the three touch handlers: hit test, strokes, baking
 //   scene_lukira_vector_saving.cpp  restore, leaving with the two work images, the photo
+//   scene_lukira_vector_celebration.cpp  the finished picture's hop and wave
 //
 // Every node belongs to the scene graph; the members are plain pointers.
 // Each part's canvas covers only its part's box (nothing outside the part's
@@ -22,6 +23,7 @@
 #include "engine/base/vec2.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
+#include "scenes/paint_progress.h"
 
 namespace lk::input {
 struct Touch;
@@ -125,8 +127,23 @@ private:
     void restoreOldPicture();
     void finishLeaving();
     void photoSaved(bool written, int number, lk::nodes::RenderTexture* photo);
+    // The figure (parts and outline) cut out of the screen into a target of
+    // `width` x `height`, whose centre stands for the outline's centre; the
+    // layer is moved for the drawing and left moved (the caller puts it
+    // back). The helper layer that cuts it is returned through `cutLayer`.
+    lk::RefPtr<lk::nodes::RenderTexture> cutOutFigure(int width, int height, lk::RefPtr<lk::scene::Layer>* cutLayer);
 
-    // Members, as the screen's description names them.
+    // --- celebration (scene_lukira_vector_celebration.cpp) ---
+    // Called when a rub ends in a part: keeps the paint progress and, when
+    // the rub finishes the picture, celebrates.
+    void notePartRubbed(int part, bool erased);
+    // The figure, as one snapshot, hops twice and waves about its feet with
+    // a burst of stars and a cheer; the parts and outline stand hidden
+    // meanwhile and the screen is frozen until it ends (about 1.5 s).
+    void celebrate();
+    void endCelebration();
+
+    // The screen's members, under the names its stored work and tests use.
     lk::nodes::Menu* menu = nullptr;
     lk::nodes::Sprite* crayonBoxBack = nullptr;
     std::vector<lk::nodes::Sprite*> crayons;
@@ -174,6 +191,12 @@ private:
     // The whole screen read while leaving, held until the figure is drawn and both are saved.
     lk::RefPtr<lk::nodes::RenderTexture> backgroundShot;
     int route = 0;
+    PaintProgress paintProgress;
+    // Whether the touch being followed drew into its part.
+    bool touchPainted = false;
+    // The hopping snapshot and the layer that cut it, while the celebration runs.
+    lk::nodes::RenderTexture* celebrationFigure = nullptr;
+    lk::scene::Layer* celebrationCut = nullptr;
     // Nodes made during the set-up before their place in the graph.
     std::vector<lk::RefPtr<lk::scene::Node>> unplaced;
 };

@@ -49,6 +49,7 @@ bool SceneLukiraVector::onTouchBegan(const lk::input::Touch& touch) {
     if (trackedTouchId != -1) return false;
     if (freeze) return false;
     trackedTouchId = touch.getId();
+    touchPainted = false;
     Vec2 point = convertTouchToNodeSpace(touch);
 
     sparkles->setPosition(point);
@@ -154,6 +155,7 @@ void SceneLukiraVector::onTouchMoved(const lk::input::Touch& touch) {
     if (selectedPart != -1) {
         dimToolsAt(point);
         partStrokes[selectedPart]->drawSegment(from, to, brushRadius(), strokeColour);
+        touchPainted = true;
         if (verticesDrawnLastFrame() > kPartBakeVertices && backgroundStrokes->getNumberOfRunningActions() == 0) {
             bakePart(selectedPart);
             clearStrokesLater(true);
@@ -182,8 +184,10 @@ void SceneLukiraVector::onTouchEnded(const lk::input::Touch& touch) {
     if (selectedPart != -1) {
         bakePart(selectedPart);
         showTools();
+        const int rubbed = selectedPart;
         selectedPart = -1;
         hasChanges = true;
+        if (touchPainted) notePartRubbed(rubbed, currentTool == kEraser);
     } else if (backgroundChosen) {
         bakeBackground();
         showTools();

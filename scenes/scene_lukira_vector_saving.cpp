@@ -185,9 +185,8 @@ void SceneLukiraVector::catchScreen(int) {
     setPosition(box.width * 0.5f - centre.x, box.height * 0.5f - centre.y);
     const int width = static_cast<int>(box.width), height = static_cast<int>(box.height);
 
-    RefPtr<RenderTexture> mask = RenderTexture::create(width, height);
-    RefPtr<RenderTexture> whole = mask ? RenderTexture::create(width, height) : nullptr;
-    RefPtr<RenderTexture> figure = whole ? RenderTexture::create(width, height) : nullptr;
+    RefPtr<lk::scene::Layer> cutLayer;
+    RefPtr<RenderTexture> figure = cutOutFigure(width, height, &cutLayer);
     if (!figure) {
         LK_LOGE(kTag, "no render target for the figure work; leaving without saving");
         backgroundShot = nullptr;
@@ -195,26 +194,6 @@ void SceneLukiraVector::catchScreen(int) {
         finishLeaving();
         return;
     }
-    mask->begin();
-    for (lk::nodes::Sprite* part : partSprites) mask->visit(part);
-    mask->visit(lineArt);
-    mask->end();
-    mask->setPosition(centre);
-
-    RefPtr<lk::scene::Layer> cutLayer = lk::scene::Layer::create();
-    addChild(cutLayer.get(), -1);
-    RefPtr<lk::nodes::ClippingNode> clip = lk::nodes::ClippingNode::create(mask.get());
-    clip->setAlphaThreshold(0);
-    cutLayer->addChild(clip.get());
-    clip->addChild(whole.get());
-    whole->begin();
-    whole->visit(this);
-    whole->end();
-    whole->setPosition(centre);
-
-    figure->begin();
-    figure->visit(cutLayer.get());
-    figure->end();
 
     // Covers the visible screen (not the moved layer's own box) while the
     // file is written.
@@ -233,6 +212,38 @@ void SceneLukiraVector::catchScreen(int) {
                                     finishLeaving();
                                 });
     backgroundShot = nullptr;
+}
+
+RefPtr<RenderTexture> SceneLukiraVector::cutOutFigure(int width, int height, RefPtr<lk::scene::Layer>* cutLayer) {
+    const lk::Size box = lineArt->getBoundingBox().size;
+    const Vec2 centre = lineArt->getPosition();
+    RefPtr<RenderTexture> mask = RenderTexture::create(width, height);
+    RefPtr<RenderTexture> whole = mask ? RenderTexture::create(width, height) : nullptr;
+    RefPtr<RenderTexture> figure = whole ? RenderTexture::create(width, height) : nullptr;
+    if (!figure) return nullptr;
+    setPosition(box.width * 0.5f - centre.x, box.height * 0.5f - centre.y);
+    mask->begin();
+    for (lk::nodes::Sprite* part : partSprites) mask->visit(part);
+    mask->visit(lineArt);
+    mask->end();
+    mask->setPosition(centre);
+
+    RefPtr<lk::scene::Layer> layer = lk::scene::Layer::create();
+    addChild(layer.get(), -1);
+    RefPtr<lk::nodes::ClippingNode> clip = lk::nodes::ClippingNode::create(mask.get());
+    clip->setAlphaThreshold(0);
+    layer->addChild(clip.get());
+    clip->addChild(whole.get());
+    whole->begin();
+    whole->visit(this);
+    whole->end();
+    whole->setPosition(centre);
+
+    figure->begin();
+    figure->visit(layer.get());
+    figure->end();
+    *cutLayer = layer;
+    return figure;
 }
 
 void SceneLukiraVector::finishLeaving() {

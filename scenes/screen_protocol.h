@@ -4,7 +4,7 @@
 //
 // A screen is a layer class with a freeze flag and a route; its set-up,
 // opening, handlers and closing stay in the screen's own file, in the order
-// its description gives. Main thread only.
+// they happen on screen. Main thread only.
 #pragma once
 
 #include <type_traits>

@@ -62,6 +62,7 @@ public:
     int selectedPart() const { return s->selectedPart; }
     int currentTool() const { return s->currentTool; }
     int trackedTouchId() const { return s->trackedTouchId; }
+    lk::nodes::RenderTexture* celebrationFigure() { return s->celebrationFigure; }
 };
 
 class CanvasTest : public GameFixture {

@@ -263,3 +263,72 @@ TEST_F(CanvasTest, PaintingSlidesTheTrayAwayDimsOverToolsAndReturnsItOnLift) {
         EXPECT_EQ(canvas.tools()[k]->getPosition(), canvas.toolHomes()[k] - Vec2(k == 11 ? 50.0f : 0.0f, 0)) << k;
     EXPECT_EQ(canvas.crayonToggle()->getPosition(), Vec2(992, 562));
 }
+
+namespace {
+
+// A point inside part `k`'s box that no earlier part's box holds (and, in
+// the first part, right of its transparent columns), so that a touch there
+// hits part k.
+Vec2 pointOnlyIn(SceneLukiraVectorProbe& canvas, size_t k) {
+    lk::Rect box = canvas.partSprites()[k]->getBoundingBox();
+    const float left = box.minX() + (k == 0 ? 35 : 5);
+    for (float y = box.minY() + 5; y < box.maxY() - 5; y += 5)
+        for (float x = left; x < box.maxX() - 5; x += 5) {
+            bool earlier = false;
+            for (size_t j = 0; j < k; ++j) earlier = earlier || canvas.partSprites()[j]->getBoundingBox().containsPoint({x, y});
+            if (!earlier) return Vec2(x, y);
+        }
+    ADD_FAILURE() << "no point of its own in part " << k;
+    return box.origin;
+}
+
+}  // namespace
+
+TEST_F(CanvasTest, PaintingTheLastBarePartMakesTheFigureHopOnceAndErasingLetsItHopAgain) {
+    SceneLukiraVectorProbe canvas = open();
+    frames(0.1f);
+    const size_t parts = canvas.partSprites().size();
+    ASSERT_EQ(parts, 8u);
+    auto rub = [&](size_t part) {
+        Vec2 at = pointOnlyIn(canvas, part);
+        touchDown(at.x, at.y);
+        touchMove(at.x + 4, at.y + 2);
+        touchUp(at.x + 4, at.y + 2);
+        EXPECT_EQ(canvas.selectedPart(), -1);
+        frames(0.1f);
+    };
+    for (size_t part = 0; part < parts; ++part) {
+        SCOPED_TRACE(part);
+        EXPECT_EQ(canvas.celebrationFigure(), nullptr);
+        sound->clearEvents();
+        rub(part);
+    }
+    ASSERT_NE(canvas.celebrationFigure(), nullptr) << "the last part starts it";
+    EXPECT_TRUE(canvas.freeze());
+    EXPECT_FALSE(canvas.lineArt()->isVisible()) << "the snapshot stands in for the figure";
+    auto effects = played(lk::sound::SoundEvent::Kind::PlayEffect);
+    EXPECT_NE(std::find(effects.begin(), effects.end(), "sfx/cheer.ogg"), effects.end());
+    frames(1.5f);
+    EXPECT_EQ(canvas.celebrationFigure(), nullptr);
+    EXPECT_FALSE(canvas.freeze());
+    EXPECT_TRUE(canvas.lineArt()->isVisible());
+    for (auto* clip : canvas.partClips()) EXPECT_TRUE(clip->isVisible());
+
+    for (size_t part = 0; part < parts; ++part) rub(part);
+    EXPECT_EQ(canvas.celebrationFigure(), nullptr) << "a second pass does not repeat it";
+
+    // The eraser bares part 2; painting it again finishes the picture anew.
+    Vec2 eraserAt = canvas.eraser()->getPosition();
+    tap(eraserAt.x, eraserAt.y);
+    frames(0.3f);
+    ASSERT_EQ(canvas.currentTool(), SceneLukiraVector::kEraser);
+    rub(2);
+    EXPECT_EQ(canvas.celebrationFigure(), nullptr);
+    Vec2 crayonAt = canvas.crayons()[3]->getPosition();
+    tap(crayonAt.x, crayonAt.y);
+    frames(0.3f);
+    ASSERT_EQ(canvas.currentTool(), 3);
+    rub(2);
+    EXPECT_NE(canvas.celebrationFigure(), nullptr);
+    frames(1.5f);
+}
