@@ -2,12 +2,13 @@
 # Every target runs scripts/setup first, so a fresh Debian 12 machine needs nothing by hand.
 BUILD ?= build
 BUILD_ASAN ?= build-asan
+BUILD_TSAN ?= build-tsan
 BUILD_PORTABLE ?= build-portable
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 20
 
-.PHONY: run test test-sanitize fuzz bench setup configure build build-portable clean
+.PHONY: run test test-sanitize test-thread fuzz bench setup configure build build-portable clean
 
 setup:
 	@scripts/setup
@@ -31,6 +32,14 @@ test-sanitize: setup
 	@cmake --build $(BUILD_ASAN) -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 scripts/test $(BUILD_ASAN)
 
+# The host's callbacks against a running frame loop, under ThreadSanitizer:
+# only that test and what it links are built.
+test-thread: setup
+	@cmake -S . -B $(BUILD_TSAN) -DCMAKE_BUILD_TYPE=Debug -DLUKIRA_SANITIZE_THREAD=ON -DLUKIRA_BENCH=OFF \
+	  -DLUKIRA_ASSETS=OFF >/dev/null
+	@cmake --build $(BUILD_TSAN) -j $(JOBS) --target test_app_threads
+	@TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(BUILD_TSAN)/tests/app/threads/test_app_threads
+
 # What a port without the desktop compiles (an NDK build): the engine, the game
 # libraries and the tests that need no desktop backend; no SDL, GTK or program.
 build-portable: setup
@@ -46,4 +55,4 @@ bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_PORTABLE) build-fuzz
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_PORTABLE) $(BUILD_TSAN) build-fuzz

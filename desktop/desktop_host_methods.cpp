@@ -5,11 +5,14 @@
 #include <net/if.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <random>
+#include <vector>
 
 #include "app/creative_wrapper_listener.h"
 #include "desktop/address_opener.h"
@@ -108,10 +111,38 @@ std::string countryOfLocale(const std::string& locale) {
     return locale.substr(underscore + 1, end == std::string::npos ? std::string::npos : end - underscore - 1);
 }
 
+// An Ogg stream read from memory, so a sound inside a resource archive has
+// its length too.
+struct OggBytes {
+    std::vector<uint8_t> bytes;
+    size_t at = 0;
+};
+size_t oggRead(void* out, size_t size, size_t count, void* source) {
+    auto* ogg = static_cast<OggBytes*>(source);
+    const size_t wanted = size * count;
+    const size_t n = std::min(wanted, ogg->bytes.size() - ogg->at);
+    std::memcpy(out, ogg->bytes.data() + ogg->at, n);
+    ogg->at += n;
+    return size ? n / size : 0;
+}
+int oggSeek(void* source, ogg_int64_t offset, int whence) {
+    auto* ogg = static_cast<OggBytes*>(source);
+    const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(ogg->at)
+                                                                          : static_cast<ogg_int64_t>(ogg->bytes.size());
+    const ogg_int64_t to = base + offset;
+    if (to < 0 || to > static_cast<ogg_int64_t>(ogg->bytes.size())) return -1;
+    ogg->at = static_cast<size_t>(to);
+    return 0;
+}
+long oggTell(void* source) { return static_cast<long>(static_cast<OggBytes*>(source)->at); }
+
 float oggDuration(const std::string& path) {
-    std::string full = FileUtils::instance().fullPathFor(path);
+    OggBytes ogg;
+    std::string error;
+    if (!FileUtils::instance().readFile(path, ogg.bytes, &error)) return 0.0f;
     OggVorbis_File file;
-    if (full.empty() || ov_fopen(full.c_str(), &file) != 0) return 0.0f;
+    const ov_callbacks callbacks{oggRead, oggSeek, nullptr, oggTell};
+    if (ov_open_callbacks(&ogg, &file, nullptr, 0, callbacks) != 0) return 0.0f;
     double seconds = ov_time_total(&file, -1);
     ov_clear(&file);
     return seconds > 0 ? static_cast<float>(seconds) : 0.0f;

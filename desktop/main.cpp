@@ -104,7 +104,11 @@ int main(int argc, char** argv) {
 
     lk::desktop::DesktopPaths paths = lk::desktop::resolveDesktopPaths(options, lk::programFolder());
     std::error_code missing;
-    if (!std::filesystem::is_directory(paths.resources, missing)) {
+    // A folder, or a zip archive read as one ("res.zip", "game.apk!/assets/").
+    const std::string resourceFile =
+        paths.resources.substr(0, paths.resources.find(lk::storage::FileUtils::kArchiveSeparator));
+    if (!std::filesystem::is_directory(paths.resources, missing) &&
+        !std::filesystem::is_regular_file(resourceFile, missing)) {
         return fail("no resource folder at " + paths.resources + " (build the target resources, or give --resources DIR)");
     }
     desc.searchPaths = {paths.resources};

@@ -181,7 +181,10 @@ bool TaviRes::unzipFile(std::string zipPath, bool deleteAfter, std::string passw
     if (separator == std::string::npos) return false;
     std::string target = zipPath.substr(0, separator + 1);
     std::string resolved = FileUtils::instance().fullPathFor(zipPath);
-    auto archive = lk::zip::ZipReader::openFile(resolved.empty() ? zipPath : resolved);
+    // An archive inside a packaged resource archive is read into memory.
+    const bool packaged = resolved.find(FileUtils::kArchiveSeparator) != std::string::npos;
+    auto archive = packaged ? lk::zip::ZipReader::openMemory(FileUtils::instance().readBytes(resolved))
+                            : lk::zip::ZipReader::openFile(resolved.empty() ? zipPath : resolved);
     if (!archive) return false;
     lk::zip::ZipGlobalInfo global;
     if (archive->getGlobalInfo(&global) != lk::zip::kOk) return false;  // the reader closes on destruction

@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/image/image.h"
 #include "engine/nodes/texture.h"
+#include "engine/storage/file_utils.h"
 
 namespace lk::nodes {
 namespace {
@@ -22,7 +23,11 @@ public:
             library_ = nullptr;
             return;
         }
-        if (FT_New_Face(library_, file.c_str(), 0, &face_) != 0 &&
+        // Read through the file service, so a font inside a resource archive
+        // is found; FreeType reads the face from these bytes while it lives.
+        std::string error;
+        const bool read = storage::FileUtils::instance().readFile(file, bytes_, &error);
+        if ((!read || FT_New_Memory_Face(library_, bytes_.data(), static_cast<FT_Long>(bytes_.size()), 0, &face_) != 0) &&
             FT_New_Face(library_, Label::kDefaultFont, 0, &face_) != 0) {
             LK_LOGE("label", "no font could be read (%s)", file.c_str());
             face_ = nullptr;
@@ -41,6 +46,7 @@ public:
 private:
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
+    std::vector<uint8_t> bytes_;
 };
 
 // Decodes one UTF-8 code point; invalid bytes read as themselves.

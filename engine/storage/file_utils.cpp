@@ -10,11 +10,13 @@
 #include <filesystem>
 
 #include "engine/base/log.h"
+#include "engine/storage/resource_archive.h"
 
 namespace lk::storage {
 namespace {
 
 constexpr const char* kTag = "Files";
+constexpr const char* kArchiveSeparator = FileUtils::kArchiveSeparator;
 // A temporary is the target's name, this, and mkstemp's six letters or digits.
 constexpr const char* kTemporaryTail = ".tmp-";
 namespace fs = std::filesystem;
@@ -52,21 +54,56 @@ FileUtils& FileUtils::instance() {
     return files;
 }
 
+FileUtils::SearchPath FileUtils::makeSearchPath(const std::string& path) {
+    SearchPath entry{withTrailingSlash(path), nullptr, ""};
+    const size_t inside = path.find(kArchiveSeparator);
+    const std::string file = path.substr(0, inside);
+    std::error_code error;
+    if (inside == std::string::npos && !fs::is_regular_file(file, error)) return entry;
+    entry.archive = ResourceArchive::open(file);
+    if (inside != std::string::npos) {
+        entry.prefix = path.substr(inside + std::strlen(kArchiveSeparator));
+        if (!entry.prefix.empty() && entry.prefix.back() != '/') entry.prefix += '/';
+    }
+    entry.path = file + kArchiveSeparator + entry.prefix;
+    return entry;
+}
+
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    std::vector<SearchPath> made;
+    for (const auto& p : paths) made.push_back(makeSearchPath(p));
     std::lock_guard<std::mutex> lock(mutex_);
-    searchPaths_.clear();
-    for (const auto& p : paths) searchPaths_.push_back(withTrailingSlash(p));
+    searchPaths_ = std::move(made);
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool atFront) {
+    SearchPath made = makeSearchPath(path);
     std::lock_guard<std::mutex> lock(mutex_);
     auto where = atFront ? searchPaths_.begin() : searchPaths_.end();
-    searchPaths_.insert(where, withTrailingSlash(path));
+    searchPaths_.insert(where, std::move(made));
 }
 
 std::vector<std::string> FileUtils::searchPaths() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return searchPaths_;
+    std::vector<std::string> paths;
+    for (const auto& entry : searchPaths_) paths.push_back(entry.path);
+    return paths;
+}
+
+bool FileUtils::findInArchive(const std::string& full, std::shared_ptr<ResourceArchive>& archive,
+                              std::string& entry) const {
+    const size_t inside = full.find(kArchiveSeparator);
+    if (inside == std::string::npos) return false;
+    const std::string file = full.substr(0, inside);
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& search : searchPaths_) {
+        if (search.archive && search.archive->path() == file) {
+            archive = search.archive;
+            entry = full.substr(inside + std::strlen(kArchiveSeparator));
+            return true;
+        }
+    }
+    return false;
 }
 
 bool FileUtils::setWritablePath(const std::string& path) {
@@ -90,10 +127,26 @@ std::string FileUtils::writablePath() const {
 std::string FileUtils::fullPathFor(const std::string& path) const {
     if (path.empty()) return {};
     std::error_code error;
-    if (isAbsolutePath(path)) return fs::exists(path, error) ? path : std::string();
-    for (const auto& folder : searchPaths()) {
-        std::string candidate = joinPath(folder, path);
-        if (fs::exists(candidate, error)) return candidate;
+    std::shared_ptr<ResourceArchive> archive;
+    std::string entry;
+    if (isAbsolutePath(path)) {
+        if (fs::exists(path, error)) return path;
+        if (findInArchive(path, archive, entry) && (archive->hasFile(entry) || archive->hasFolder(entry))) return path;
+        return {};
+    }
+    std::vector<SearchPath> searched;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        searched = searchPaths_;
+    }
+    for (const auto& search : searched) {
+        if (!search.archive) {
+            std::string candidate = joinPath(search.path, path);
+            if (fs::exists(candidate, error)) return candidate;
+            continue;
+        }
+        const std::string name = search.prefix + path;
+        if (search.archive->hasFile(name) || search.archive->hasFolder(name)) return search.path + path;
     }
     return {};
 }
@@ -103,12 +156,18 @@ bool FileUtils::exists(const std::string& path) const { return !fullPathFor(path
 bool FileUtils::isDirectory(const std::string& path) const {
     std::string full = fullPathFor(path);
     std::error_code error;
+    std::shared_ptr<ResourceArchive> archive;
+    std::string entry;
+    if (!full.empty() && findInArchive(full, archive, entry)) return archive->hasFolder(entry);
     return !full.empty() && fs::is_directory(full, error);
 }
 
 bool FileUtils::isRegularFile(const std::string& path) const {
     std::string full = fullPathFor(path);
     std::error_code error;
+    std::shared_ptr<ResourceArchive> archive;
+    std::string entry;
+    if (!full.empty() && findInArchive(full, archive, entry)) return archive->hasFile(entry);
     return !full.empty() && fs::is_regular_file(full, error);
 }
 
@@ -123,6 +182,14 @@ bool FileUtils::readFile(const std::string& path, std::vector<uint8_t>& out, std
     };
     const std::string full = fullPathFor(path);
     if (full.empty()) return fail(path, "not found");
+    std::shared_ptr<ResourceArchive> archive;
+    std::string entry;
+    if (findInArchive(full, archive, entry)) {
+        std::string reason;
+        if (archive->hasFolder(entry) && !archive->hasFile(entry)) return fail(full, "is a folder");
+        if (!archive->read(entry, out, reason, maxBytes)) return fail(full, reason);
+        return true;
+    }
     int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return fail(full, std::strerror(errno));
     struct stat info {};

@@ -1,5 +1,10 @@
 // The engine's file service: read-only resources found through ordered search
-// paths (first hit wins), and one writable directory that the host sets.
+// paths (first hit wins), and one writable directory that the host sets. A
+// search path is a folder, or a zip archive read as one: "res.zip", or
+// "package.apk!/assets/" for a folder inside it. A file found in an archive
+// has the full path "<archive>!/<entry>", which the readers here (and so the
+// image decoder, sheets, skeletons and settings) accept like any other;
+// something that opens paths itself must read through `readFile`.
 // Whole-file reads and atomic whole-file writes; failures are an empty result
 // or false plus a log line, never an exception. One process-wide instance
 // (`FileUtils::instance()`); configure it on the main thread before workers
@@ -9,15 +14,20 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 namespace lk::storage {
 
+class ResourceArchive;
+
 class FileUtils {
 public:
     static FileUtils& instance();
+    // Between an archive and a path inside it: "res.zip!/gfx/a.png".
+    static constexpr const char* kArchiveSeparator = "!/";
 
     // Folders searched, in order, for relative read paths. Each is kept with a
     // trailing "/".
@@ -31,8 +41,9 @@ public:
     // Empty until the host sets it.
     std::string writablePath() const;
 
-    // An absolute path is returned as it is when it exists; a relative one is
-    // tried under each search path in order. Empty when nothing is found.
+    // An absolute path is returned as it is when it exists (in an archive
+    // too); a relative one is tried under each search path in order. Empty
+    // when nothing is found.
     std::string fullPathFor(const std::string& path) const;
     // A file or folder, resolved as fullPathFor does.
     bool exists(const std::string& path) const;
@@ -85,8 +96,18 @@ private:
     FileUtils() = default;
     std::string writableTarget(const std::string& path) const;
 
+    // One search path: a folder ("dir/") or a folder inside an archive.
+    struct SearchPath {
+        std::string path;  // as searchPaths() gives it, with a trailing "/"
+        std::shared_ptr<ResourceArchive> archive;
+        std::string prefix;  // the folder inside the archive ("" or "assets/")
+    };
+    static SearchPath makeSearchPath(const std::string& path);
+    // For "<archive>!/<entry>": the archive of a search path and the entry.
+    bool findInArchive(const std::string& full, std::shared_ptr<ResourceArchive>& archive, std::string& entry) const;
+
     mutable std::mutex mutex_;
-    std::vector<std::string> searchPaths_;
+    std::vector<SearchPath> searchPaths_;
     std::string writablePath_;
 };
 

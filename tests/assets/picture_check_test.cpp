@@ -175,7 +175,7 @@ TEST_F(PictureCheckTool, MissingPartImageIsAFailureNotACrash) {
 // colours part by part. The pictures still being redrawn are listed here
 // until they pass.
 TEST(BuiltPictures, PassTheCheck) {
-    const std::set<int> stillFailing = {14, 18, 21, 23, 25, 26, 27, 28};
+    const std::set<int> stillFailing = {14};
     std::string ids;
     for (int id = 0; id < catalogue::kPictureCount; ++id)
         if (!stillFailing.count(id)) ids += std::to_string(id) + " ";

@@ -17,10 +17,13 @@ constexpr const char* kTag = "Sound";
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 int mixerVolume(float v) { return static_cast<int>(std::lround(clamp01(v) * MIX_MAX_VOLUME)); }
 
-std::string resolve(const std::string& path) {
-    std::string full = storage::FileUtils::instance().fullPathFor(path);
-    if (full.empty()) LK_LOGW(kTag, "no sound file %s", path.c_str());
-    return full;
+// The file's bytes through the file service, so sounds inside a resource
+// archive play as well as files on disk; empty (with a log line) when missing.
+std::vector<uint8_t> readSound(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!storage::FileUtils::instance().readFile(path, bytes, &error)) LK_LOGW(kTag, "no sound file %s", error.c_str());
+    return bytes;
 }
 
 }  // namespace
@@ -53,11 +56,13 @@ void MixerSoundService::playBackgroundMusic(const std::string& path, bool loop) 
         if (music_) Mix_FreeMusic(music_);
         music_ = nullptr;
         musicPath_.clear();
-        std::string full = resolve(path);
-        if (full.empty()) return;
-        music_ = Mix_LoadMUS(full.c_str());
+        // The music is decoded as it plays, so its bytes stay while it is loaded.
+        musicBytes_ = readSound(path);
+        if (musicBytes_.empty()) return;
+        music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(musicBytes_.data(), static_cast<int>(musicBytes_.size())), 1);
         if (!music_) {
-            LK_LOGW(kTag, "cannot decode music %s: %s", full.c_str(), Mix_GetError());
+            LK_LOGW(kTag, "cannot decode music %s: %s", path.c_str(), Mix_GetError());
+            musicBytes_.clear();
             return;
         }
         musicPath_ = path;
@@ -89,11 +94,12 @@ void MixerSoundService::setBackgroundMusicVolume(float volume) {
 Mix_Chunk* MixerSoundService::chunkFor(const std::string& path) {
     auto found = chunks_.find(path);
     if (found != chunks_.end()) return found->second;
-    std::string full = resolve(path);
-    if (full.empty()) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV(full.c_str());
+    std::vector<uint8_t> bytes = readSound(path);
+    if (bytes.empty()) return nullptr;
+    // An effect is decoded whole here; its bytes are not needed after.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!chunk) {
-        LK_LOGW(kTag, "cannot decode %s: %s", full.c_str(), Mix_GetError());
+        LK_LOGW(kTag, "cannot decode %s: %s", path.c_str(), Mix_GetError());
         return nullptr;
     }
     chunks_[path] = chunk;

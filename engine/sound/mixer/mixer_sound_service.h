@@ -4,7 +4,9 @@
 // unloaded. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <vector>
 
 #include "engine/sound/sound_service.h"
 
@@ -63,6 +65,7 @@ private:
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<int, Voice> voices_;  // by channel
     Mix_Music* music_ = nullptr;
+    std::vector<uint8_t> musicBytes_;  // what music_ decodes from
     std::string musicPath_;
     float musicVolume_ = 1, effectsVolume_ = 1;
     int nextId_ = 1;
