@@ -154,21 +154,24 @@ def pattern_body(p, main, pale=None):
 
 
 def crayon_svg(colour, fill_ref=None, defs=''):
-    """A crayon lying down, tip to the left, 170 x 44."""
+    """A crayon lying down, tip to the left, 300 x 44, centred on its home (x 1010).
+
+    At home the tip starts 12 units in (design x 872) and the body runs on behind the box
+    front (from design x 966), so 70 units of bare crayon show in the crayon's own colour;
+    the chosen crayon, 50 units out, also shows the start of its paper wrap."""
     paint = fill_ref or colour
     dark = darker(colour, 0.25)
     label = lighter(colour, 0.55) if fill_ref is None else WHITE
     body = ''
-    body += '<path d="M40,8 L10,18.5 Q3,22 10,25.5 L40,36 Z" %s/>\n' % ol(colour, 5)
-    body += '<rect x="36" y="5" width="130" height="34" rx="8" %s/>\n' % ol(paint, 5)
-    # paper wrap with two rings
-    body += '<rect x="70" y="5" width="72" height="34" %s/>\n' % ol(label, 5)
-    body += '<line x1="80" y1="8" x2="80" y2="36" stroke="%s" stroke-width="4"/>\n' % dark
-    body += '<line x1="132" y1="8" x2="132" y2="36" stroke="%s" stroke-width="4"/>\n' % dark
-    body += '<circle cx="106" cy="22" r="7" fill="%s" stroke="%s" stroke-width="3"/>\n' % (paint, INK)
-    body += '<line x1="46" y1="13" x2="62" y2="13" %s opacity="0.5"/>\n' % line_attr(WHITE, 4)
-    body += '<line x1="148" y1="13" x2="158" y2="13" %s opacity="0.5"/>\n' % line_attr(WHITE, 4)
-    return svg(170, 44, body, defs)
+    # the sharpened cone and its worn point
+    body += '<path d="M42,4 L16,17 Q10,22 16,27 L42,40 Z" %s/>\n' % ol(colour, 4)
+    body += '<path d="M16,17 Q10,22 16,27 L22,24 L22,20 Z" fill="%s"/>\n' % dark
+    # the body, bare up to the wrap, running on under the box front
+    body += '<rect x="38" y="3" width="272" height="38" rx="7" %s/>\n' % ol(paint, 4)
+    body += '<rect x="150" y="3" width="160" height="38" %s/>\n' % ol(label, 4)
+    body += '<line x1="160" y1="6" x2="160" y2="38" stroke="%s" stroke-width="4"/>\n' % dark
+    body += '<line x1="48" y1="12" x2="96" y2="12" %s opacity="0.55"/>\n' % line_attr(WHITE, 4)
+    return svg(300, 44, body, defs)
 
 
 def make_crayons():
@@ -186,45 +189,48 @@ BOX_BACK = '#3159AD'
 
 
 def make_box():
-    # Back wall: 170 x 640, centred at (946, 326); it stands out 104 units left of the front wall.
-    body = '<rect x="4" y="4" width="190" height="632" rx="34" %s/>\n' % ol(BOX_BACK, 7)
-    body += '<rect x="18" y="22" width="60" height="596" rx="22" fill="%s"/>\n' % darker(BOX_BACK, 0.18)
-    for y in (60, 200, 340, 480):
-        body += '<path d="%s" fill="%s" opacity="0.5"/>\n' % (rounded_star_path(48, y + 40, 14, 6), lighter(BOX_BACK, 0.4))
-    sheet(SHEET, 'KardusCrayonBelakang', svg(170, 640, body))
-    # Front wall: 240 x 620 centred at (981, 326); its body starts 104 units in from the left.
-    w, h = 240, 620
-    x0 = 124
-    body = ''
-    body += '<path d="M%d,4 L236,4 L236,616 L%d,616 Q%d,616 %d,596 L%d,24 Q%d,4 %d,4 Z" %s/>\n' % (
-        x0 + 20, x0 + 20, x0, x0, x0, x0, x0 + 20, ol(BOX, 7))
-    # a yellow band and stars on the front
-    body += '<rect x="%d" y="24" width="14" height="572" rx="7" fill="%s" stroke="%s" stroke-width="4"/>\n' % (x0 + 16, SUN, INK)
-    for i, y in enumerate(range(150, 470, 80)):
-        body += '<path d="%s" %s/>\n' % (rounded_star_path(x0 + 62, y, 18, 8), ol([SUN, '#FF9999', '#FFFFFF', '#36CF00'][i % 4], 4))
-    body += '<line x1="%d" y1="40" x2="%d" y2="110" %s opacity="0.45"/>\n' % (x0 + 44, x0 + 44, line_attr(WHITE, 7))
-    sheet(SHEET, 'KardusCrayonDepan', svg(w, h, body))
-    # Cap over the top of the box front: the flap that carries the crayon-kind button, 120 x 116.
-    body = '<rect x="4" y="4" width="112" height="108" rx="30" %s/>\n' % ol(SUN, 7)
-    body += '<rect x="18" y="16" width="86" height="84" rx="22" fill="%s"/>\n' % lighter(SUN, 0.45)
-    sheet(SHEET, 'CrayonTutup', svg(120, 116, body))
+    # Back wall: 240 x 650, centred at (946, 326): from design x 852 on, behind the crayon tips,
+    # running on past the screen's right edge.
+    body = '<rect x="26" y="4" width="240" height="642" rx="30" %s/>\n' % ol(BOX_BACK, 7)
+    body += '<rect x="38" y="20" width="26" height="610" rx="13" fill="%s"/>\n' % darker(BOX_BACK, 0.18)
+    for y in (90, 250, 410, 570):
+        body += '<path d="%s" fill="%s" opacity="0.5"/>\n' % (rounded_star_path(51, y, 10, 4.5), lighter(BOX_BACK, 0.4))
+    sheet(SHEET, 'KardusCrayonBelakang', svg(240, 650, body))
+    # Front wall: 200 x 640, centred at (981, 326); its body starts at design x 966 (85 units in)
+    # and covers the crayons' ends, so each shows its tip and bare colour to its left.
+    x0 = 85
+    body = '<path d="M%d,6 L210,6 L210,634 L%d,634 Q%d,634 %d,616 L%d,24 Q%d,6 %d,6 Z" %s/>\n' % (
+        x0 + 18, x0 + 18, x0, x0, x0, x0, x0 + 18, ol(BOX, 7))
+    body += '<rect x="%d" y="26" width="12" height="588" rx="6" fill="%s" stroke="%s" stroke-width="4"/>\n' % (
+        x0 + 12, SUN, INK)
+    for i, y in enumerate(range(200, 440, 80)):
+        body += '<path d="%s" %s/>\n' % (rounded_star_path(x0 + 42, y, 13, 6),
+                                         ol([SUN, '#FF9999', '#FFFFFF'][i % 3], 4))
+    sheet(SHEET, 'KardusCrayonDepan', svg(200, 640, body))
+    # Cap over the top of the box front, 140 x 110 centred at (1030, 563): the flap that
+    # carries the crayon-kind button (at 992, 562), from design x 962 past the right edge.
+    body = '<rect x="2" y="6" width="160" height="98" rx="26" %s/>\n' % ol(SUN, 6)
+    body += '<rect x="12" y="16" width="150" height="78" rx="18" fill="%s"/>\n' % lighter(SUN, 0.45)
+    sheet(SHEET, 'CrayonTutup', svg(140, 110, body))
 
 
 ERASER = '#FF8FB1'
+SLEEVE = '#7E57C2'  # apart from every crayon's and button's colour
 
 
 def make_eraser():
-    # Eraser lying down, 110 x 50, rubber end to the left.
-    body = '<rect x="4" y="4" width="102" height="42" rx="14" %s/>\n' % ol(ERASER, 6)
-    body += '<rect x="12" y="10" width="34" height="8" rx="4" fill="%s" opacity="0.6"/>\n' % WHITE
-    body += '<path d="M10,40 Q8,30 12,22" %s opacity="0.35"/>\n' % line_attr(darker(ERASER, 0.3), 4)
-    sheet(SHEET, 'Penghapus', svg(110, 50, body))
-    # Its sleeve, 80 x 60, worn over the right part of the eraser.
-    body = '<rect x="4" y="4" width="72" height="52" rx="10" %s/>\n' % ol(SKY, 6)
-    body += '<path d="%s" %s/>\n' % (rounded_star_path(40, 31, 15, 7), ol(SUN, 4))
-    body += '<line x1="14" y1="12" x2="14" y2="48" stroke="%s" stroke-width="4"/>\n' % SKY_DARK
-    body += '<line x1="66" y1="12" x2="66" y2="48" stroke="%s" stroke-width="4"/>\n' % SKY_DARK
-    sheet(SHEET, 'PenghapusTutup', svg(80, 60, body))
+    # Eraser lying down on the box front, 140 x 52 centred at (1016, 89); the rubber is drawn
+    # 58 x 44 from 18 units in (design x 964 to 1022), wholly on screen at home. Its box
+    # (y 63 to 115) keeps clear of the centres of crayons 0 and 1 beside it.
+    body = '<rect x="18" y="4" width="58" height="44" rx="12" %s/>\n' % ol(ERASER, 5)
+    body += '<rect x="25" y="10" width="22" height="7" rx="3.5" fill="%s" opacity="0.6"/>\n' % WHITE
+    body += '<path d="M24,42 Q22,32 26,24" %s opacity="0.35"/>\n' % line_attr(darker(ERASER, 0.3), 4)
+    sheet(SHEET, 'Penghapus', svg(140, 52, body))
+    # Its sleeve, 100 x 60 centred at (1031, 89): a band over the rubber's right part (design x
+    # 999 to 1021); it stays on the box when the eraser is taken out.
+    body = '<rect x="18" y="3" width="22" height="54" rx="6" %s/>\n' % ol(SLEEVE, 5)
+    body += '<circle cx="29" cy="30" r="5" %s/>\n' % ol(SUN, 3)
+    sheet(SHEET, 'PenghapusTutup', svg(100, 60, body))
 
 
 def camera_icon(cx, cy, r):
@@ -258,9 +264,10 @@ def make_buttons():
     # (ButtonCrayon2, state 0) and plain colour while patterns are on (ButtonCrayon1, state 1).
     defs = ('<pattern id="pola" patternUnits="userSpaceOnUse" width="30" height="30">'
             '<g transform="scale(0.3)">%s</g></pattern>' % pattern_body(3, rgb(255, 18, 102)))
-    plain = round_button(78, GRASS, crayon_icon(False), False, lip=6, sw=6)
+    # 60 across, centred at (992, 562): wholly on screen, on the box's cap.
+    plain = round_button(60, GRASS, crayon_icon(False), False, lip=5, sw=5)
     sheet(SHEET, 'ButtonCrayon1', plain)
-    pat = round_button(78, SKY, crayon_icon(True), False, lip=6, sw=6)
+    pat = round_button(60, SKY, crayon_icon(True), False, lip=5, sw=5)
     pat = pat.replace('>\n', '>\n<defs>%s</defs>\n' % defs, 1)
     sheet(SHEET, 'ButtonCrayon2', pat)
 
