@@ -65,6 +65,35 @@ TEST_F(CanvasTest, NarrowScreenMovesTheTrayToTheVisibleRightEdge) {
     EXPECT_EQ(canvas.currentTool(), 0);
 }
 
+// Every tool can be picked with a child's fingertip: somewhere on screen is
+// a 44 x 44 square where every point picks that tool and no other (the
+// toggle's menu first, then the tools from the eraser down, as a touch is
+// answered).
+TEST_F(CanvasTest, EveryToolHasAFingertipSquareOfItsOwn) {
+    SceneLukiraVectorProbe canvas = open();
+    constexpr int kToggle = 99;
+    auto picked = [&](Vec2 p) {
+        if (canvas.crayonToggle()->getBoundingBox().containsPoint(p)) return kToggle;
+        for (int k = 12; k >= 0; --k)
+            if (canvas.tools()[k]->getBoundingBox().containsPoint(p)) return k;
+        return -1;
+    };
+    std::vector<int> wanted{kToggle};
+    for (int k = 0; k <= 12; ++k) wanted.push_back(k);
+    for (int tool : wanted) {
+        bool found = false;
+        for (float y = 0; y + 44 <= 768 && !found; y += 1) {
+            for (float x = 700; x + 44 <= 1024 && !found; x += 2) {
+                bool all = true;
+                for (float dy = 0; dy <= 44 && all; dy += 11)
+                    for (float dx = 0; dx <= 44 && all; dx += 11) all = picked({x + dx, y + dy}) == tool;
+                found = all;
+            }
+        }
+        EXPECT_TRUE(found) << "tool " << tool;
+    }
+}
+
 TEST_F(CanvasTest, NodesHaveTheirZOrdersTagsAndInsertionOrder) {
     SceneLukiraVectorProbe canvas = open();
     lk::scene::Node* layer = canvas.s;

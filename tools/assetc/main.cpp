@@ -268,13 +268,41 @@ void cmdArchive(const Args& a) {
     writeWholeFile(a[2], disguised);
 }
 
+// The tray page of the review sheets: the right `width` columns of each
+// screenshot (all 768 rows high, one pixel per design unit), side by side
+// on grey, in the order given.
+void cmdTraySheet(const Args& a) {
+    needArgs(a, 3, "traysheet OUT.png WIDTH SHOT.png...");
+    const int width = std::stoi(a[1]);
+    constexpr int kGap = 16;
+    std::vector<Image> shots;
+    for (size_t i = 2; i < a.size(); ++i) {
+        shots.push_back(readPng(a[i]));
+        if (shots.back().width < width || shots.back().height != 768)
+            throw std::runtime_error(a[i] + ": needs 768 rows and at least " + a[1] + " columns");
+    }
+    const int count = static_cast<int>(shots.size());
+    Image sheet(kGap + count * (width + kGap), 768 + 2 * kGap);
+    for (size_t i = 0; i < sheet.rgba.size(); i += 4) {
+        sheet.rgba[i] = sheet.rgba[i + 1] = sheet.rgba[i + 2] = 128;
+        sheet.rgba[i + 3] = 255;
+    }
+    for (int n = 0; n < count; ++n) {
+        const Image& shot = shots[n];
+        for (int y = 0; y < 768; ++y)
+            std::memcpy(sheet.at(kGap + n * (width + kGap), kGap + y), shot.at(shot.width - width, y),
+                        static_cast<size_t>(width) * 4);
+    }
+    writePng(a[0], sheet);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     static const std::map<std::string, std::function<void(const Args&)>> commands = {
         {"file", cmdFile},     {"sheet", cmdSheet}, {"picture", cmdPicture},   {"card", cmdCard},
         {"review", cmdReview}, {"sound", cmdSound}, {"voice", cmdVoice},       {"keys", cmdKeys},
-        {"archive", cmdArchive}, {"settings", cmdSettings}, {"check", cmdCheck},
+        {"archive", cmdArchive}, {"settings", cmdSettings}, {"check", cmdCheck}, {"traysheet", cmdTraySheet},
     };
     if (argc < 2 || !commands.count(argv[1])) {
         std::fprintf(stderr, "usage: lukira_assetc COMMAND ARGS...; commands:");
