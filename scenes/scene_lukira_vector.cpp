@@ -254,6 +254,10 @@ void SceneLukiraVector::createMenuAndEmitter() {
     captureButton = capture.get();
     captureButton->setCallback([this](lk::scene::Node* sender) { ButtonCaptureCallback(sender); });
     captureButton->setPosition(60, 60);
+    RefPtr<lk::nodes::MenuItemImage> undo = imageItem("SceneLukira/ButtonUndo3.png", "SceneLukira/ButtonUndo3.png");
+    undoButton = undo.get();
+    undoButton->setCallback([this](lk::scene::Node* sender) { ButtonUndoCallback(sender); });
+    undoButton->setPosition(60, 384);
     RefPtr<lk::nodes::MenuItemImage> colourState =
         imageItem("SceneLukira/ButtonCrayon2.png", "SceneLukira/ButtonCrayon2.png");
     RefPtr<lk::nodes::MenuItemImage> patternState =
@@ -262,7 +266,7 @@ void SceneLukiraVector::createMenuAndEmitter() {
         {colourState.get(), patternState.get()}, [this](lk::scene::Node* sender) { ButtonCrayonCallback(sender); });
     crayonToggle = toggle.get();
     crayonToggle->setPosition(toggleHome());
-    RefPtr<lk::nodes::Menu> buttons = lk::nodes::Menu::create({backButton, captureButton, crayonToggle});
+    RefPtr<lk::nodes::Menu> buttons = lk::nodes::Menu::create({backButton, captureButton, undoButton, crayonToggle});
     menu = buttons.get();
     menu->setPosition(0, 0);
     addChild(menu, 5);
@@ -398,6 +402,7 @@ void SceneLukiraVector::dimToolsAt(Vec2 point) {
 void SceneLukiraVector::slideToolsAway() {
     if (toolsAway) return;
     toolsAway = true;
+    undoButton->setVisible(false);
     for (size_t k = 0; k < tools.size(); ++k) {
         tools[k]->stopActionByTag(kTrayActionTag);
         lk::actions::Action* move =
@@ -413,6 +418,7 @@ void SceneLukiraVector::slideToolsAway() {
 void SceneLukiraVector::returnTools() {
     if (!toolsAway) return;
     toolsAway = false;
+    undoButton->setVisible(true);
     for (size_t k = 0; k < tools.size(); ++k) {
         tools[k]->stopActionByTag(kTrayActionTag);
         float x = static_cast<int>(k) == currentTool ? toolHomes[k].x - kToolStickOut : toolHomes[k].x;

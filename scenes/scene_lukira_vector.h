@@ -8,6 +8,7 @@
 //   scene_lukira_vector_input.cpp   the three touch handlers: hit test, strokes, baking
 //   scene_lukira_vector_saving.cpp  restore, leaving with the two work images, the photo
 //   scene_lukira_vector_celebration.cpp  the finished picture's hop and wave
+//   scene_lukira_vector_undo.cpp    the undo button and the steps it takes back
 //
 // Every node belongs to the scene graph; the members are plain pointers.
 // Each part's canvas covers only its part's box (nothing outside the part's
@@ -15,6 +16,7 @@
 // lower-left pixel stands for. Main thread only.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,12 @@ public:
     void ButtonCrayonCallback(lk::scene::Node* sender);
     void ButtonBackCallback(lk::scene::Node* sender);
     void ButtonCaptureCallback(lk::scene::Node* sender);
+    // Takes back the last painting step, if any; silent when there is none.
+    void ButtonUndoCallback(lk::scene::Node* sender);
+
+    // The painting steps an undo can take back in one visit.
+    static constexpr size_t kUndoSteps = 10;
+    bool hasNothingToUndo() const { return undoSteps.empty(); }
 
     // Whether `point` (in part sprite `partIndex`'s own space, origin at the
     // image's lower-left) falls on a pixel that is not entirely zero. Reads
@@ -116,6 +124,20 @@ private:
     void clearStrokesLater(bool parts);
     lk::Vec2 strokePoint(lk::Vec2 worldPoint) const;
     float brushRadius() const;
+
+    // --- undo (scene_lukira_vector_undo.cpp) ---
+    // One painting step: the canvas it changed and a copy of that canvas
+    // from before, with the paint progress from before.
+    struct UndoStep {
+        lk::nodes::RenderTexture* canvas = nullptr;
+        lk::RefPtr<lk::nodes::RenderTexture> before;
+        PaintProgress progress;
+    };
+    // Called before every bake into `canvas`: the first bake of a touch
+    // that draws anything opens its step with a copy of the canvas.
+    void noteBake(lk::nodes::RenderTexture* canvas, bool drawsSomething);
+    // Shows the button normal or dimmed, as there is a step to undo or not.
+    void updateUndoButton();
 
     // --- saving and photo (scene_lukira_vector_saving.cpp) ---
     void restoreWork();
@@ -176,6 +198,11 @@ private:
     lk::nodes::MenuItemImage* backButton = nullptr;
     lk::nodes::MenuItemImage* captureButton = nullptr;
     lk::nodes::MenuItemToggle* crayonToggle = nullptr;
+    lk::nodes::MenuItemImage* undoButton = nullptr;
+    // The steps of this visit, oldest first, at most kUndoSteps.
+    std::deque<UndoStep> undoSteps;
+    // Whether the followed touch has opened its step.
+    bool touchStepOpen = false;
     bool freeze = false;
     bool backgroundChosen = false;
     bool patternMode = false;

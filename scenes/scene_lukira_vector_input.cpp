@@ -50,6 +50,7 @@ bool SceneLukiraVector::onTouchBegan(const lk::input::Touch& touch) {
     if (freeze) return false;
     trackedTouchId = touch.getId();
     touchPainted = false;
+    touchStepOpen = false;
     Vec2 point = convertTouchToNodeSpace(touch);
 
     sparkles->setPosition(point);
@@ -231,6 +232,7 @@ void SceneLukiraVector::bake(lk::nodes::RenderTexture* canvas, Vec2 origin, lk::
 void SceneLukiraVector::bakePart(int part) {
     lk::scene::Node* content = paintsPattern() ? static_cast<lk::scene::Node*>(partPatternLayers[part])
                                                : static_cast<lk::scene::Node*>(partStrokes[part]);
+    noteBake(partCanvases[part], partStrokes[part]->segmentCount() > 0);
     // Cut to the part as its clip cuts, so the canvas holds only pixels that
     // show and the part's clip may leave the stencil work out for it.
     bakeInto(partCanvases[part], partCanvasOrigins[part], content, partSprites[part]);
@@ -240,6 +242,7 @@ void SceneLukiraVector::bakeBackground() {
     // In pattern mode the fill clip holds the eraser's white layer as well.
     lk::scene::Node* content = patternMode ? static_cast<lk::scene::Node*>(backgroundPatternLayer)
                                            : static_cast<lk::scene::Node*>(backgroundStrokes);
+    noteBake(backgroundCanvas, backgroundStrokes->segmentCount() > 0);
     bake(backgroundCanvas, Vec2(0, 0), content);
 }
 

@@ -214,6 +214,33 @@ void BM_RubbingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RubbingFrame)->Arg(16)->Arg(14)->Unit(benchmark::kMillisecond);
 
+// The frame that carries out an undo of a rub across the background (the
+// largest canvas a step copies), on picture 14; the rub and its frames are
+// not timed. plain_frame_ms: the frame just before, with nothing to do.
+void BM_UndoFrame(benchmark::State& state) {
+    World& w = world();
+    if (!w.ok) return state.SkipWithError("no headless GL");
+    SceneLukiraVector* canvas = w.open(14);
+    w.frame();
+    double plain = 0;
+    for (auto _ : state) {
+        w.touch(0, 150, 620);
+        for (int f = 0; f < 10; ++f) {
+            w.touch(1, 150 + 40.0f * static_cast<float>(f), 620);
+            w.frame();
+        }
+        w.touch(2, 550, 620);
+        for (int f = 0; f < 40; ++f) w.frame();  // the tray and the stars settle
+        plain += w.frame();
+        w.touch(0, 60, 384);
+        w.touch(2, 60, 384);
+        state.SetIterationTime(w.frame() / 1000.0);
+        if (!canvas->hasNothingToUndo()) return state.SkipWithError("the undo was not taken");
+    }
+    state.counters["plain_frame_ms"] = plain / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_UndoFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
 void BM_HitTest(benchmark::State& state) {
     World& w = world();
     if (!w.ok) return state.SkipWithError("no headless GL");

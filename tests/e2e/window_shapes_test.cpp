@@ -96,13 +96,13 @@ TEST(WindowShapes, ResizeAndFullScreenKeepTheLaunchAreaAndTapsHitTheirButtons) {
 }
 
 // A rub that begins in a bar does not paint, even where it moves on into
-// the picture; the same rub begun inside paints.
+// the picture; the same rub begun inside (clear of the undo button) paints.
 TEST(WindowShapes, TouchesBeganInABarAreDropped) {
     if (!resourcesBuilt()) GTEST_SKIP() << "resources not built";
     LukiraRun run("bars");
     std::string rub = "move 100 400\nmove 300 420\nmove 500 400\nmove 520 380\n";
     ASSERT_EQ(run.run("wait 1.5\ndown -60 400\n" + rub + "up 520 380\nwait 0.8\nshot from-bar.png\n"
-                      "down 80 400\n" + rub + "up 520 380\nwait 0.8\nshot from-inside.png\n",
+                      "down 130 400\n" + rub + "up 520 380\nwait 0.8\nshot from-inside.png\n",
                       {"--start", "canvas:0", "--window", "1366x768"}),
               0)
         << run.output;

@@ -55,6 +55,11 @@ public:
     lk::nodes::MenuItemImage* captureButton() { return s->captureButton; }
     lk::nodes::MenuItemToggle* crayonToggle() { return s->crayonToggle; }
     lk::nodes::ParticleSystem* sparkles() { return s->sparkles; }
+    lk::nodes::MenuItemImage* undoButton() { return s->undoButton; }
+    size_t undoStepCount() const { return s->undoSteps.size(); }
+    // The canvas that step `n` (0: the oldest kept) changed.
+    lk::nodes::RenderTexture* undoStepCanvas(size_t n) const { return s->undoSteps[n].canvas; }
+    bool finished() const { return s->paintProgress.finished(); }
     bool freeze() const { return s->freeze; }
     bool patternMode() const { return s->patternMode; }
     bool hasChanges() const { return s->hasChanges; }
@@ -127,6 +132,23 @@ protected:
     }
 
     std::string writable(const std::string& name) const { return (dir / "data" / name).string(); }
+
+    // A point inside part `k`'s box that no earlier part's box holds (and, in
+    // the first part, right of its transparent columns), so that a touch there
+    // hits part k.
+    static lk::Vec2 pointOnlyIn(SceneLukiraVectorProbe& canvas, size_t k) {
+        lk::Rect box = canvas.partSprites()[k]->getBoundingBox();
+        const float left = box.minX() + (k == 0 ? 35 : 5);
+        for (float y = box.minY() + 5; y < box.maxY() - 5; y += 5)
+            for (float x = left; x < box.maxX() - 5; x += 5) {
+                bool earlier = false;
+                for (size_t j = 0; j < k; ++j)
+                    earlier = earlier || canvas.partSprites()[j]->getBoundingBox().containsPoint({x, y});
+                if (!earlier) return lk::Vec2(x, y);
+            }
+        ADD_FAILURE() << "no point of its own in part " << k;
+        return box.origin;
+    }
 
     // Whether `sprite` shows the sheet frame `name` (the last path component).
     static bool shows(lk::nodes::Sprite* sprite, const std::string& name) {

@@ -293,26 +293,6 @@ TEST_F(CanvasTest, PaintingSlidesTheTrayAwayDimsOverToolsAndReturnsItOnLift) {
     EXPECT_EQ(canvas.crayonToggle()->getPosition(), Vec2(992, 562));
 }
 
-namespace {
-
-// A point inside part `k`'s box that no earlier part's box holds (and, in
-// the first part, right of its transparent columns), so that a touch there
-// hits part k.
-Vec2 pointOnlyIn(SceneLukiraVectorProbe& canvas, size_t k) {
-    lk::Rect box = canvas.partSprites()[k]->getBoundingBox();
-    const float left = box.minX() + (k == 0 ? 35 : 5);
-    for (float y = box.minY() + 5; y < box.maxY() - 5; y += 5)
-        for (float x = left; x < box.maxX() - 5; x += 5) {
-            bool earlier = false;
-            for (size_t j = 0; j < k; ++j) earlier = earlier || canvas.partSprites()[j]->getBoundingBox().containsPoint({x, y});
-            if (!earlier) return Vec2(x, y);
-        }
-    ADD_FAILURE() << "no point of its own in part " << k;
-    return box.origin;
-}
-
-}  // namespace
-
 TEST_F(CanvasTest, PaintingTheLastBarePartMakesTheFigureHopOnceAndErasingLetsItHopAgain) {
     SceneLukiraVectorProbe canvas = open();
     frames(0.1f);

@@ -245,6 +245,19 @@ def camera_icon(cx, cy, r):
     return out + '</g>\n'
 
 
+def undo_icon(colour):
+    # A thick arrow that turns back on itself, its head pointing left.
+    def icon(cx, cy, r):
+        s = r / 40.0
+        out = '<g transform="translate(%s,%s) scale(%s) translate(-2,2)">' % (f(cx), f(cy), f(s))
+        path = 'M-10,-14 L12,-14 Q28,-14 28,2 Q28,18 12,18 L-6,18'
+        out += '<path d="%s" %s/>' % (path, line_attr(INK, 20))
+        out += '<path d="%s" %s/>' % (path, line_attr(colour, 8))
+        out += '<path d="M-28,-14 L-8,-31 L-8,3 Z" %s/>' % ol(colour, 6)
+        return out + '</g>\n'
+    return icon
+
+
 def crayon_icon(patterned):
     def icon(cx, cy, r):
         s = r / 38.0
@@ -260,6 +273,10 @@ def crayon_icon(patterned):
 def make_buttons():
     for pressed, name in ((False, 'ButtonCapture1'), (True, 'ButtonCapture2')):
         sheet(SHEET, name, round_button(112, SUN, camera_icon, pressed))
+    # Undo: normal and pressed like the camera; dimmed (nothing to undo) greyed and pale.
+    for pressed, name in ((False, 'ButtonUndo1'), (True, 'ButtonUndo2')):
+        sheet(SHEET, name, round_button(112, SKY, undo_icon(WHITE), pressed))
+    sheet(SHEET, 'ButtonUndo3', round_button(112, '#D3D0D8', undo_icon('#EEECF1'), False))
     # The crayon-kind toggle shows the kind a tap switches to: patterns while colours are on
     # (ButtonCrayon2, state 0) and plain colour while patterns are on (ButtonCrayon1, state 1).
     defs = ('<pattern id="pola" patternUnits="userSpaceOnUse" width="30" height="30">'

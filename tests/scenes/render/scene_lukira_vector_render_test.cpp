@@ -121,3 +121,32 @@ TEST_F(CanvasRenderTest, AFastStrokeWithEarlyBakesLeavesNoGap) {
     for (int x = 130; x <= 880; ++x) gaps += at(screen, x, static_cast<int>(y)) != kDarkBrown;
     EXPECT_EQ(gaps, 0);
 }
+
+TEST_F(CanvasRenderTest, UndoingEveryStepBringsBackTheOpeningPixels) {
+    open();
+    for (int i = 0; i < 90; ++i) drawFrame();
+    const lk::image::Image opening = drawFrame();
+    rub({535, 525}, {575, 525});  // part 7
+    // Then a fast rub across the background that bakes early, before it ends.
+    touchDown(130, 620);
+    for (int x = 131; x <= 700; ++x) {
+        touchMove(static_cast<float>(x), 620);
+        if (x % 100 == 0) drawFrame();
+    }
+    touchUp(700, 620);
+    for (int i = 0; i < 90; ++i) drawFrame();
+    lk::image::Image screen = drawFrame();
+    ASSERT_EQ(at(screen, 550, 525), kDarkBrown);
+    ASSERT_EQ(at(screen, 400, 620), kDarkBrown);
+
+    tap(60, 384);
+    screen = drawFrame();
+    EXPECT_EQ(at(screen, 400, 620), kWhite);
+    EXPECT_EQ(at(screen, 550, 525), kDarkBrown);
+    tap(60, 384);
+    for (int i = 0; i < 90; ++i) drawFrame();  // the stars of the taps are gone
+    screen = drawFrame();
+    int differing = 0;
+    for (size_t i = 0; i < screen.bytes().size(); ++i) differing += screen.bytes()[i] != opening.bytes()[i];
+    EXPECT_EQ(differing, 0);
+}
