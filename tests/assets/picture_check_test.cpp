@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
 
 #include "scenes/catalogue/part_positions.h"
@@ -172,13 +171,10 @@ TEST_F(PictureCheckTool, MissingPartImageIsAFailureNotACrash) {
 }
 
 // Every built picture is closed, free of crumbs, slivers and solid ink, and
-// colours part by part. The pictures still being redrawn are listed here
-// until they pass.
+// colours part by part.
 TEST(BuiltPictures, PassTheCheck) {
-    const std::set<int> stillFailing = {14};
     std::string ids;
-    for (int id = 0; id < catalogue::kPictureCount; ++id)
-        if (!stillFailing.count(id)) ids += std::to_string(id) + " ";
+    for (int id = 0; id < catalogue::kPictureCount; ++id) ids += std::to_string(id) + " ";
     CheckRun run = runCheck(resourceFolder(), ids);
     EXPECT_EQ(run.status, 0) << run.output;
 }
