@@ -6,8 +6,9 @@ BUILD_TSAN ?= build-tsan
 BUILD_PORTABLE ?= build-portable
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+FUZZ_SECONDS ?= 20
 
-.PHONY: run test test-sanitize test-thread bench setup configure build build-portable clean
+.PHONY: run test test-sanitize test-thread fuzz bench setup configure build build-portable clean
 
 setup:
 	@scripts/setup
@@ -46,8 +47,12 @@ build-portable: setup
 		-DLUKIRA_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD_PORTABLE) -j $(JOBS)
 
+# The libFuzzer targets, each run FUZZ_SECONDS (default 20) on its seeds.
+fuzz: setup
+	@JOBS=$(JOBS) FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz
+
 bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_PORTABLE) $(BUILD_TSAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_PORTABLE) $(BUILD_TSAN) build-fuzz

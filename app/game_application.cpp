@@ -11,6 +11,7 @@
 #include "scenes/scene_splash.h"
 #include "services/global_var.h"
 #include "services/tavi_audio.h"
+#include "services/tavi_res.h"
 #include "services/tavi_user_data.h"
 
 using lk::director::Director;
@@ -105,4 +106,8 @@ extern "C" GameApplication* lukira_create_application(void* /*javaEnvironment*/)
     return owner().get();
 }
 
-extern "C" void lukira_destroy_application(void) { owner().reset(); }
+extern "C" void lukira_destroy_application(void) {
+    // A first-run unpacking still going ends before the services it uses.
+    TaviRes::stopUnpacking();
+    owner().reset();
+}

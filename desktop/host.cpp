@@ -7,7 +7,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 #include <fstream>
 #include <set>
@@ -287,14 +289,18 @@ void finishBeforeExit(Host& host, director::Application& app) {
 }
 
 int runScript(Host& host, const HostOptions& options, director::Application& app) {
-    std::ifstream in(options.scriptPath);
-    if (!in) {
-        std::fprintf(stderr, "lukira: cannot read script %s\n", options.scriptPath.c_str());
+    // A folder, a device or a file of a megabyte or more is no script.
+    constexpr size_t kMaxScriptBytes = size_t{1} << 20;
+    std::vector<uint8_t> bytes;
+    std::string error;
+    // Relative to the working folder, not to the resource search.
+    std::error_code ignored;
+    const std::string path = std::filesystem::absolute(options.scriptPath, ignored).string();
+    if (!storage::FileUtils::instance().readFile(path, bytes, &error, kMaxScriptBytes)) {
+        std::fprintf(stderr, "lukira: cannot read script %s\n", error.c_str());
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    Script script = parseScript(text.str());
+    Script script = parseScript(std::string(bytes.begin(), bytes.end()));
     if (!script.ok) {
         std::fprintf(stderr, "lukira: %s: %s\n", options.scriptPath.c_str(), script.error.c_str());
         return 2;
@@ -315,7 +321,7 @@ int runScript(Host& host, const HostOptions& options, director::Application& app
                 // made and the wait waits for the loop to restart; while the
                 // script has minimised the window, the wait passes without
                 // frames.
-                for (int frames = static_cast<int>(step.seconds * 60.0f + 0.5f);
+                for (int frames = static_cast<int>(std::lround(step.seconds * 60.0));
                      frames > 0 && !director.isEndRequested() && !host.backgrounded && !quitRequested();) {
                     if (host.step(true)) --frames;
                     else SDL_Delay(2);

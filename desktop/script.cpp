@@ -7,6 +7,9 @@
 namespace lk::desktop {
 namespace {
 
+// A day of frames still fits an int many times over.
+constexpr float kLongestWait = 86400.0f;
+
 bool parseNumber(const std::string& word, float& out) {
     if (word.empty()) return false;
     char* end = nullptr;
@@ -61,8 +64,9 @@ Script parseScript(const std::string& text) {
         const std::string& verb = w[0];
         if (verb == "wait") {
             step.kind = ScriptStep::Kind::Wait;
-            if (w.size() != 2 || !parseNumber(w[1], step.seconds) || step.seconds < 0)
-                return fail("wait needs one number of seconds, 0 or more");
+            if (w.size() != 2 || !parseNumber(w[1], step.seconds) || step.seconds < 0 ||
+                step.seconds > kLongestWait)
+                return fail("wait needs one number of seconds, from 0 to " + std::to_string(int(kLongestWait)));
         } else if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
             step.kind = verb == "tap"    ? ScriptStep::Kind::Tap
                         : verb == "down" ? ScriptStep::Kind::Down

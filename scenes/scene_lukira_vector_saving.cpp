@@ -12,6 +12,9 @@
 // leaves, and the photo shows the tray again. A work file that is not a
 // file counts as missing; one that does not decode is moved aside with its
 // partner, so no later save replaces it.
+#include <algorithm>
+#include <climits>
+
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
@@ -298,7 +301,9 @@ void SceneLukiraVector::ButtonCaptureCallback(lk::scene::Node*) {
     setTrayShown(false);
     sparkles->setVisible(false);
     photo->setPosition(512, 386);
-    const int number = lk::storage::keyValueStore().getInt(kPhotoCounterKey, 1);
+    // A stored counter below 1 starts again at 1; at the largest int it
+    // stays there rather than wrapping to negative numbers.
+    const int number = std::max(1, lk::storage::keyValueStore().getInt(kPhotoCounterKey, 1));
     photo->beginWithClear(0, 0, 0, 0, 1);
     photo->visit(this);
     photo->end();
@@ -324,7 +329,7 @@ void SceneLukiraVector::photoSaved(bool written, int number, RenderTexture* phot
     // number is used again by the next photo.
     if (written) {
         GlobalVar::jniCopyScreenshot(picture::photoName(number));
-        lk::storage::keyValueStore().setInt(kPhotoCounterKey, number + 1);
+        lk::storage::keyValueStore().setInt(kPhotoCounterKey, number < INT_MAX ? number + 1 : number);
     }
     freeze = true;
     for (lk::nodes::MenuItemImage* button : {backButton, captureButton}) {

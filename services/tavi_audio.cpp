@@ -81,8 +81,10 @@ void TaviAudio::playGameTheme(int min, int max) {
 
 void TaviAudio::setVolume(lk::scene::Node* layer, float duration, float target) {
     targetVolume = target;
-    totalUpdate = static_cast<int>(duration / kFadeStep);
-    if (totalUpdate == 0) totalUpdate = 1;
+    // A negative or NaN duration fades in one step, and the longest fade is
+    // kMaxFadeSeconds, so the step count is always a sensible int.
+    const float seconds = duration > 0.0f ? std::min(duration, kMaxFadeSeconds) : 0.0f;
+    totalUpdate = std::max(1, static_cast<int>(seconds / kFadeStep));
     volumeNow = sound().getBackgroundMusicVolume();
     difPerUpdate = std::fabs(volumeNow - target) / static_cast<float>(totalUpdate);
     auto step = lk::actions::Sequence::create(lk::actions::DelayTime::create(kFadeStep),

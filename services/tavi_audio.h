@@ -61,6 +61,7 @@ public:
 
 private:
     static constexpr float kFadeStep = 0.06f;
+    static constexpr float kMaxFadeSeconds = 30.0f;
     // The resolved path for the sound service, or false when nothing may play.
     static bool resolveEffect(const std::string& name, bool rawPath, std::string* path);
     // The sound service takes paths of at most 1023 characters.

@@ -119,12 +119,15 @@ private:
 
     // --- first-run unpacking ---
     // unzipResources() restores the disguised archive "internal/data/tavi.app"
-    // as writable directory + "dat.zip" and extracts it there on a detached
-    // worker thread, so its top-level "Resources/" becomes the resource root.
+    // as writable directory + "dat.zip" and extracts it there on a worker
+    // thread, so its top-level "Resources/" becomes the resource root.
     // The password is the settings file's password piece followed by the text
     // of "internal/data/log_xs.bdc". The progress values are written by the
-    // worker only and read on the main thread. Entries whose names would
-    // leave the target folder are refused and fail the extraction.
+    // worker only and read on the main thread. Only entries under
+    // "Resources/" are written, and only inside it: any other name (the
+    // store, a work file, the archive itself, a way out of the folder) is
+    // refused and fails the extraction, as does an archive of more entries
+    // or more bytes than kMaxUnpackEntries and kMaxUnpackBytes.
 public:
     // True only after unzipFile has extracted every entry.
     static std::atomic<bool> unzDone;
@@ -142,6 +145,12 @@ public:
     static bool getUnzIsDone();
     // True from unzipResources() starting a worker until that worker ends.
     static bool isUnzipRunning();
+    // Asks a running worker to stop after its current chunk and waits for
+    // it; the application calls it before the static services go.
+    static void stopUnpacking();
+    // Limits fixed by the build (LUKIRA_UNPACK_MAX_ENTRIES, LUKIRA_UNPACK_MAX_BYTES).
+    static const int kMaxUnpackEntries;
+    static const uint64_t kMaxUnpackBytes;
 
     // Erases the marker (six characters from the settings file that disguise
     // the archive) at its first position below 20000, or else the first six bytes.

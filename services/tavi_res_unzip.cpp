@@ -1,9 +1,10 @@
 // TaviRes's first-run unpacking: the disguised archive restored to
-// "dat.zip" in the writable directory and extracted beside it by a detached
-// worker. Only the worker writes the progress values.
-#include <climits>
+// "dat.zip" in the writable directory and its "Resources/" folder extracted
+// beside it by a worker that the process joins before it ends. Only the
+// worker writes the progress values.
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 #include "engine/base/log.h"
@@ -13,10 +14,19 @@
 #include "services/tavi_res.h"
 #include "services/tavi_user_data.h"
 
+#ifndef LUKIRA_UNPACK_MAX_ENTRIES
+#define LUKIRA_UNPACK_MAX_ENTRIES 4096
+#endif
+#ifndef LUKIRA_UNPACK_MAX_BYTES
+#define LUKIRA_UNPACK_MAX_BYTES (64ull << 20)
+#endif
+
 std::atomic<bool> TaviRes::unzDone{false};
 std::atomic<int> TaviRes::unzTotal{0};
 std::atomic<int> TaviRes::unzProcessed{0};
 std::atomic<bool> TaviRes::unzRunning{false};
+const int TaviRes::kMaxUnpackEntries = LUKIRA_UNPACK_MAX_ENTRIES;
+const uint64_t TaviRes::kMaxUnpackBytes = LUKIRA_UNPACK_MAX_BYTES;
 
 namespace {
 
@@ -32,14 +42,42 @@ constexpr size_t kMarkerLength = 6;
 constexpr size_t kMarkerSearchEnd = 20000;
 constexpr size_t kChunkSize = 8192;
 
-// True when `fullPath`, once normalised, still lies inside `folder`.
-bool staysInside(const std::string& folder, const std::string& fullPath) {
-    fs::path relative = fs::path(fullPath).lexically_normal().lexically_relative(fs::path(folder).lexically_normal());
-    return !relative.empty() && *relative.begin() != "..";
+std::atomic<bool> stopRequested{false};
+
+// The one unpacking worker. Made on the first unpacking, after the file
+// service, so it is destroyed (and joins) before the file service is.
+struct Worker {
+    std::mutex mutex;
+    std::thread thread;
+    void join() {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (thread.joinable()) thread.join();
+    }
+    ~Worker() {
+        stopRequested = true;
+        join();
+    }
+};
+
+Worker& worker() {
+    static Worker instance;
+    return instance;
 }
 
-// Copies the open current entry into a new file at `path`; false on a read or write error.
-bool copyEntry(lk::zip::ZipReader& archive, const std::string& path) {
+// True when `fullPath`, once normalised, lies strictly inside `folder`.
+bool staysInside(const std::string& folder, const std::string& fullPath) {
+    fs::path relative = fs::path(fullPath).lexically_normal().lexically_relative(fs::path(folder).lexically_normal());
+    return !relative.empty() && *relative.begin() != ".." && *relative.begin() != ".";
+}
+
+struct Budget {
+    uint64_t bytesLeft = TaviRes::kMaxUnpackBytes;
+};
+
+// Copies the open current entry into a new file at `path`; false on a read
+// or write error, a stop request, or more bytes than the budget holds (the
+// partial file is then removed).
+bool copyEntry(lk::zip::ZipReader& archive, const std::string& path, Budget& budget) {
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (!out) return false;
     char buffer[kChunkSize];
@@ -47,7 +85,19 @@ bool copyEntry(lk::zip::ZipReader& archive, const std::string& path) {
     for (;;) {
         int read = archive.readCurrentFile(buffer, sizeof buffer);
         if (read == 0) break;
-        if (read < 0 || std::fwrite(buffer, 1, static_cast<size_t>(read), out) != static_cast<size_t>(read)) {
+        if (read < 0 || stopRequested) {
+            ok = false;
+            break;
+        }
+        if (static_cast<uint64_t>(read) > budget.bytesLeft) {
+            LK_LOGE(kTag, "the archive unpacks to more than %llu bytes: refused",
+                    static_cast<unsigned long long>(TaviRes::kMaxUnpackBytes));
+            std::fclose(out);
+            std::remove(path.c_str());
+            return false;
+        }
+        budget.bytesLeft -= static_cast<uint64_t>(read);
+        if (std::fwrite(buffer, 1, static_cast<size_t>(read), out) != static_cast<size_t>(read)) {
             ok = false;
             break;
         }
@@ -56,12 +106,16 @@ bool copyEntry(lk::zip::ZipReader& archive, const std::string& path) {
     return ok;
 }
 
-// Extracts the current entry (its information already read as `name`).
+// Extracts the current entry (its information already read as `name`) into
+// target + name, which must lie inside target + "Resources/".
 bool extractEntry(lk::zip::ZipReader& archive, const std::string& target, const std::string& name,
-                  const std::string& password) {
-    std::string fullPath = target + name;
-    if (lk::zip::ZipReader::isUnsafeName(name) || !staysInside(target, fullPath)) {
-        LK_LOGE(kTag, "archive entry %s would land outside %s: refused", name.c_str(), target.c_str());
+                  const std::string& password, Budget& budget) {
+    const std::string fullPath = target + name;
+    const std::string resources = target + kResourceFolder;
+    const bool underResources = name.rfind(kResourceFolder, 0) == 0;
+    if (lk::zip::ZipReader::isUnsafeName(name) || !underResources ||
+        (name != kResourceFolder && !staysInside(resources, fullPath))) {
+        LK_LOGE(kTag, "archive entry %s is not inside %s: refused", name.c_str(), resources.c_str());
         return false;
     }
     auto& files = FileUtils::instance();
@@ -70,7 +124,7 @@ bool extractEntry(lk::zip::ZipReader& archive, const std::string& target, const 
     if (!files.isDirectory(folder) && !files.createDirectories(folder)) return false;
     int opened = password.empty() ? archive.openCurrentFile() : archive.openCurrentFile(password.c_str());
     if (opened != lk::zip::kOk) return false;
-    return copyEntry(archive, fullPath);
+    return copyEntry(archive, fullPath, budget);
 }
 
 }  // namespace
@@ -98,17 +152,27 @@ void TaviRes::unzipResources() {
         TaviUserData::SaveStringData("resourcespath", respath);
     }
     std::string secondPiece = files.readText(kPasswordAsset);
-    std::vector<uint8_t> archive = files.readBytes(kArchiveAsset);
+    std::vector<uint8_t> archive = files.readBytes(kArchiveAsset, static_cast<size_t>(kMaxUnpackBytes));
     if (archive.empty()) return;  // the file service has logged the unreadable asset
     _removeArchiveMarker(archive, Settings::instance().archiveMarker());
     std::string zipPath = files.writablePath() + kRestoredArchive;
     if (!files.writeBytes(zipPath, archive)) return;
     std::string password = Settings::instance().passwordPiece() + secondPiece;
+    Worker& unpacking = worker();
+    unpacking.join();  // an earlier worker has ended: unzRunning is false
+    stopRequested = false;
     unzRunning = true;
-    std::thread([zipPath, password] {
+    std::lock_guard<std::mutex> lock(unpacking.mutex);
+    unpacking.thread = std::thread([zipPath, password] {
         unzipFile(zipPath, true, password);
         unzRunning = false;
-    }).detach();
+    });
+}
+
+void TaviRes::stopUnpacking() {
+    stopRequested = true;
+    worker().join();
+    stopRequested = false;
 }
 
 bool TaviRes::unzipFile(std::string zipPath, bool deleteAfter, std::string password) {
@@ -124,14 +188,20 @@ bool TaviRes::unzipFile(std::string zipPath, bool deleteAfter, std::string passw
     if (!archive) return false;
     lk::zip::ZipGlobalInfo global;
     if (archive->getGlobalInfo(&global) != lk::zip::kOk) return false;  // the reader closes on destruction
-    const int total = static_cast<int>(std::min<uint64_t>(global.entryCount, INT_MAX));
+    if (global.entryCount > static_cast<uint64_t>(kMaxUnpackEntries)) {
+        LK_LOGE(kTag, "the archive holds %llu entries, more than %d: refused",
+                static_cast<unsigned long long>(global.entryCount), kMaxUnpackEntries);
+        return false;
+    }
+    const int total = static_cast<int>(global.entryCount);
     unzProcessed = 0;
     unzTotal = total;
     char name[lk::zip::kNameBufferSize];
+    Budget budget;
     for (int i = 1; i <= total; ++i) {
         unzProcessed = i;
         if (archive->getCurrentFileInfo(nullptr, name, sizeof name) != lk::zip::kOk) return false;
-        bool extracted = extractEntry(*archive, target, name, password);
+        bool extracted = extractEntry(*archive, target, name, password, budget);
         archive->closeCurrentFile();
         if (!extracted) return false;
         if (i < total && archive->goToNextFile() != lk::zip::kOk) return false;

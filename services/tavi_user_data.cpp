@@ -122,8 +122,10 @@ void TaviUserData::_setSuperKey() {
         _setKey();
         return;
     }
-    std::vector<uint8_t> joined = files.readBytes(kFirstKeyAsset);
-    std::vector<uint8_t> second = files.readBytes(kSecondKeyAsset);
+    // Each half of the key archive is some hundred bytes.
+    constexpr size_t kMaxKeyHalfBytes = 64 * 1024;
+    std::vector<uint8_t> joined = files.readBytes(kFirstKeyAsset, kMaxKeyHalfBytes);
+    std::vector<uint8_t> second = files.readBytes(kSecondKeyAsset, kMaxKeyHalfBytes);
     joined.insert(joined.end(), second.begin(), second.end());
     if (!files.writeBytes(kJoinedKeyArchive, joined)) {
         _setKey();
@@ -131,7 +133,9 @@ void TaviUserData::_setSuperKey() {
     }
     std::vector<lk::zip::ZipEntry> entries;
     if (auto reader = lk::zip::ZipReader::openFile(files.writablePath() + kJoinedKeyArchive)) {
-        reader->readAll(&entries);
+        // The key's entries are some hundred bytes each.
+        constexpr size_t kMaxKeyArchiveBytes = 64 * 1024;
+        reader->readAll(&entries, {}, kMaxKeyArchiveBytes);
         reader->close();
     }
     // An unreadable archive or entries too short for the key's 103

@@ -59,8 +59,9 @@ RefPtr<TextureAtlas> TextureAtlas::parse(const std::string& text, const std::str
         int rect[4];
         AtlasRegion region;
         if (!readInts(line, rect, 4, region.name)) return fail(lineNumber, "expected \"NAME X Y W H\"");
-        if (rect[0] < 0 || rect[1] < 0 || rect[2] <= 0 || rect[3] <= 0 || rect[0] + rect[2] > size[0] ||
-            rect[1] + rect[3] > size[1]) {
+        // Compared as differences: x + width could pass int's range.
+        if (rect[0] < 0 || rect[1] < 0 || rect[2] <= 0 || rect[3] <= 0 || rect[2] > size[0] - rect[0] ||
+            rect[3] > size[1] - rect[1]) {
             return fail(lineNumber, "region lies outside the page");
         }
         if (atlas->findRegion(region.name)) return fail(lineNumber, "region name used twice");

@@ -144,9 +144,10 @@ void ZipReader::close() {
     current_ = 0;
 }
 
-bool ZipReader::readAll(std::vector<ZipEntry>* entries, const std::string& password) {
+bool ZipReader::readAll(std::vector<ZipEntry>* entries, const std::string& password, size_t maxBytes) {
     if (!entries || !archive_) return false;
     entries->clear();
+    size_t total = 0;
     std::vector<uint8_t> chunk(8192);
     for (int rc = goToFirstFile(); rc == kOk; rc = goToNextFile()) {
         ZipEntryInfo info;
@@ -156,8 +157,15 @@ bool ZipReader::readAll(std::vector<ZipEntry>* entries, const std::string& passw
         if (!info.isFolder) {
             if (openCurrentFile(password.c_str()) != kOk) return false;
             int read = 0;
-            while ((read = readCurrentFile(chunk.data(), static_cast<unsigned>(chunk.size()))) > 0)
+            while ((read = readCurrentFile(chunk.data(), static_cast<unsigned>(chunk.size()))) > 0) {
+                if (static_cast<size_t>(read) > maxBytes - total) {
+                    closeCurrentFile();
+                    entries->clear();
+                    return false;
+                }
+                total += static_cast<size_t>(read);
                 entry.data.insert(entry.data.end(), chunk.begin(), chunk.begin() + read);
+            }
             if (read < 0 || closeCurrentFile() != kOk) return false;
         }
         entries->push_back(std::move(entry));

@@ -70,8 +70,11 @@ public:
     void close();
 
     // Every entry, in archive order, with its bytes (empty for folders); false
-    // on the first entry that cannot be read.
-    bool readAll(std::vector<ZipEntry>* entries, const std::string& password = {});
+    // on the first entry that cannot be read, or once the entries together
+    // unpack to more than `maxBytes` (a small archive can announce gigabytes).
+    static constexpr size_t kReadAllLimit = size_t{64} << 20;
+    bool readAll(std::vector<ZipEntry>* entries, const std::string& password = {},
+                 size_t maxBytes = kReadAllLimit);
 
     // True for names an extractor must refuse: absolute ("/x", "\x", "C:x") or
     // with a ".." component between "/" or "\" separators.

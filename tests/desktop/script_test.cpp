@@ -31,6 +31,8 @@ TEST(Script, BadLineNamesItsNumberAndReason) {
         {"wait 1\njump 1 2\n", 2, "unknown step 'jump'"},
         {"wait\n", 1, "wait needs"},
         {"wait -1\n", 1, "wait needs"},
+        {"wait 1e9\n", 1, "wait needs one number of seconds, from 0 to 86400"},
+        {"wait 86400.5\n", 1, "wait needs"},
         {"wait 1s\n", 1, "wait needs"},
         {"tap 1\n", 1, "tap needs two numbers"},
         {"# c\nmove 1 x\n", 2, "move needs two numbers"},

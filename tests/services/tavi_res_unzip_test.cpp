@@ -162,21 +162,92 @@ TEST_F(Unpacking, AnArchiveOfNoEntriesIsDeletedAndDoneButNeverShowsDone) {
 
 TEST_F(Unpacking, EntriesThatWouldLeaveTheTargetFolderAreRefused) {
     const std::string names[] = {"../evil.txt", "sub/../../evil.txt", "..\\evil.txt", "sub\\..\\..\\evil.txt",
+                                 "Resources/../evil.txt", "Resources/sub/../../../evil.txt", "Resources/..",
                                  "/tmp/evil.txt", "\\evil.txt", "C:evil.txt", ".."};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         lk::LogCapture log;
-        fs::path zip = writeAt(dir / "data/in/dat.zip", makeArchive({{"fine.txt", "ok"}, {name, "bad"}}));
+        fs::path zip = writeAt(dir / "data/in/dat.zip", makeArchive({{"Resources/fine.txt", "ok"}, {name, "bad"}}));
         EXPECT_FALSE(TaviRes::unzipFile(zip.string(), true, ""));
         EXPECT_FALSE(TaviRes::getUnzIsDone());
         EXPECT_TRUE(log.contains("refused"));
         EXPECT_TRUE(fs::exists(zip));  // kept after a failure, with what came before
-        EXPECT_EQ(readFile(dir / "data/in/fine.txt"), "ok");
+        EXPECT_EQ(readFile(dir / "data/in/Resources/fine.txt"), "ok");
         for (const auto& item : fs::recursive_directory_iterator(dir))
             EXPECT_EQ(item.path().filename().string().find("evil"), std::string::npos) << item.path();
         EXPECT_FALSE(fs::exists("/tmp/evil.txt"));
         fs::remove_all(dir / "data/in");
     }
+}
+
+// Only "Resources/" is written: a name beside it, such as one of the files
+// the game keeps in the writable folder, is refused and the file stays.
+TEST_F(Unpacking, EntriesBesideResourcesAreRefusedAndTheGamesOwnFilesStay) {
+    for (const std::string name : {"dat.zip", "tbbt.zip", "Art1OBJWork.png", "evil.txt", "Resourcesx/a", "Resources"}) {
+        SCOPED_TRACE(name);
+        lk::LogCapture log;
+        fs::create_directories(dir / "data");
+        writeAt(dir / "data/Art1OBJWork.png", {'w', 'o', 'r', 'k'});
+        writeAt(dir / "data/tbbt.zip", {'k', 'e', 'y'});
+        const std::vector<uint8_t> archive = makeArchive({{"Resources/a.txt", "a"}, {name, "overwritten"}});
+        fs::path zip = writeAt(dir / "data/dat.zip", archive);
+        EXPECT_FALSE(TaviRes::unzipFile(zip.string(), true, ""));
+        EXPECT_TRUE(log.contains("refused"));
+        EXPECT_EQ(readFile(dir / "data/Art1OBJWork.png"), "work");
+        EXPECT_EQ(readFile(dir / "data/tbbt.zip"), "key");
+        EXPECT_EQ(readFile(zip), std::string(archive.begin(), archive.end()));
+        EXPECT_FALSE(fs::exists(dir / "data/evil.txt"));
+        fs::remove_all(dir / "data");
+    }
+}
+
+TEST_F(Unpacking, ArchivesOverTheEntryOrByteLimitAreRefused) {
+    {
+        lk::LogCapture log;
+        std::vector<Entry> many;
+        for (int i = 0; i <= TaviRes::kMaxUnpackEntries; ++i) many.push_back({"Resources/" + std::to_string(i), ""});
+        fs::path zip = writeAt(dir / "data/dat.zip", makeArchive(many));
+        EXPECT_FALSE(TaviRes::unzipFile(zip.string(), true, ""));
+        EXPECT_TRUE(log.contains("entries, more than"));
+        EXPECT_FALSE(fs::exists(dir / "data/Resources"));
+    }
+    {
+        // Entries that each unpack far beyond their size, together over the limit.
+        lk::LogCapture log;
+        const std::string zeros(8u << 20, '\0');
+        std::vector<Entry> bombs;
+        for (uint64_t i = 0; i * zeros.size() <= TaviRes::kMaxUnpackBytes; ++i)
+            bombs.push_back({"Resources/zeros" + std::to_string(i) + ".bin", zeros});
+        fs::path zip = writeAt(dir / "data/dat.zip", makeArchive(bombs));
+        EXPECT_LT(fs::file_size(zip), 1u << 20);
+        EXPECT_FALSE(TaviRes::unzipFile(zip.string(), true, ""));
+        EXPECT_TRUE(log.contains("more than"));
+        EXPECT_FALSE(TaviRes::getUnzIsDone());
+        uint64_t written = 0;
+        for (const auto& item : fs::directory_iterator(dir / "data/Resources")) written += fs::file_size(item.path());
+        EXPECT_LE(written, TaviRes::kMaxUnpackBytes);
+    }
+}
+
+TEST_F(Unpacking, StoppingEndsARunningWorkerAndWaitsForIt) {
+    fs::create_directories(dir / "data/Resources");
+    ASSERT_EQ(::mkfifo((dir / "data/Resources/held").c_str(), 0600), 0);
+    shipArchive(makeArchive({{"Resources/held", std::string(100000, 'h')}}, kPiece + kSecondPiece), 5);
+    TaviRes::unzipResources();
+    // The worker waits at the pipe until it has a reader.
+    int fd = ::open((dir / "data/Resources/held").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    char buffer[16];
+    EXPECT_GT(::read(fd, buffer, sizeof buffer), 0);
+    std::thread drain([fd] {
+        char rest[4096];
+        while (::read(fd, rest, sizeof rest) > 0) {
+        }
+        ::close(fd);
+    });
+    TaviRes::stopUnpacking();
+    EXPECT_FALSE(TaviRes::isUnzipRunning());
+    drain.join();
 }
 
 TEST_F(Unpacking, TheDisguisedArchiveIsRestoredDecryptedAndExtractedIntoResources) {

@@ -63,6 +63,8 @@ TEST(TextureAtlas, MalformedAtlasesGiveNoAtlas) {
         "page.png\nsize 64 64\nhand 0 0 32\n",
         "page.png\nsize 64 64\nhand 0 0 32 16 9\n",
         "page.png\nsize 64 64\nhand 40 0 32 16\n",  // past the right edge
+        "page.png\nsize 64 64\nevil 2147483647 0 1 1\n",  // x + width beyond int
+        "page.png\nsize 64 64\nevil 0 1 1 2147483647\n",
         "page.png\nsize 64 64\nhand 0 0 8 8\nhand 8 0 8 8\n",
     };
     for (const char* text : cases) {
