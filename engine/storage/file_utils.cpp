@@ -16,7 +16,6 @@ namespace lk::storage {
 namespace {
 
 constexpr const char* kTag = "Files";
-constexpr const char* kArchiveSeparator = FileUtils::kArchiveSeparator;
 // A temporary is the target's name, this, and mkstemp's six letters or digits.
 constexpr const char* kTemporaryTail = ".tmp-";
 namespace fs = std::filesystem;
