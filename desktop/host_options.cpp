@@ -20,16 +20,6 @@ bool parseInt(const char* text, long min, long max, long& out) {
     return *text && end && *end == '\0' && errno == 0 && out >= min && out <= max;
 }
 
-bool parseWindowSize(const std::string& text, int& width, int& height) {
-    size_t x = text.find('x');
-    if (x == std::string::npos) return false;
-    long w = 0, h = 0;
-    if (!parseInt(text.substr(0, x).c_str(), 16, 16384, w) || !parseInt(text.substr(x + 1).c_str(), 16, 16384, h))
-        return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
-}
 
 bool parseStart(const std::string& text, HostOptions& options) {
     if (text == "splash" || text == "menu" || text == "chooser") {
@@ -126,6 +116,17 @@ bool apply(int code, const std::string& value, HostOptions& options, std::string
 }
 
 }  // namespace
+
+bool parseWindowSize(const std::string& text, int& width, int& height) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    long w = 0, h = 0;
+    if (!parseInt(text.substr(0, x).c_str(), 16, 16384, w) || !parseInt(text.substr(x + 1).c_str(), 16, 16384, h))
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
 
 const char* hostUsage() {
     return "Usage: lukira [OPTION]...\n"

@@ -44,4 +44,8 @@ const char* hostUsage();
 // "lukira 1.0.0".
 const char* hostVersion();
 
+// "WxH" with both sides 16 to 16384 pixels, as --window and the script's
+// window step take it; false leaves width and height as they were.
+bool parseWindowSize(const std::string& text, int& width, int& height);
+
 }  // namespace lk::desktop

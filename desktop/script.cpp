@@ -1,5 +1,7 @@
 #include "desktop/script.h"
 
+#include "desktop/host_options.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -23,20 +25,6 @@ bool isBareImageName(const std::string& name) {
     if (name.size() <= 4 || name.compare(name.size() - 4, 4, ".png") != 0) return false;
     if (name[0] == '.') return false;
     return name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
-}
-
-bool parseWindowSize(const std::string& text, int& width, int& height) {
-    size_t x = text.find('x');
-    if (x == std::string::npos) return false;
-    char* end = nullptr;
-    long w = std::strtol(text.c_str(), &end, 10);
-    if (end != text.c_str() + x || x == 0) return false;
-    const char* rest = text.c_str() + x + 1;
-    long h = std::strtol(rest, &end, 10);
-    if (!*rest || *end != '\0' || w < 16 || h < 16 || w > 16384 || h > 16384) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
 }
 
 }  // namespace

@@ -18,8 +18,11 @@ namespace {
 constexpr const char* kDefaultFolder = "gfx/";
 constexpr const char* kSheetFolder = "tpack/";
 
+// The folder of the English pictures; the Indonesian ones have none.
+constexpr const char* kEnglishFolder = "en/";
+
 // The folder of translated pictures of GlobalVar::language, or none.
-std::string languageFolder() { return GlobalVar::language == 1 ? "en/" : std::string(); }
+std::string languageFolder() { return GlobalVar::language == 1 ? kEnglishFolder : std::string(); }
 }  // namespace
 
 std::string TaviRes::getResourcesPath() {
@@ -112,7 +115,7 @@ void TaviRes::unloadTexturePack(std::string name) {
     auto& frames = lk::nodes::SpriteFrameCache::shared();
     if (frames.isSpriteFramesWithFileLoaded(path + ".plist")) frames.removeSpriteFramesFromFile(path + ".plist");
     // Whatever the language is now: it may have changed since the sheet was loaded.
-    std::string translated = respath + deviceFolder() + "en/" + kSheetFolder + name;
+    std::string translated = respath + deviceFolder() + kEnglishFolder + kSheetFolder + name;
     if (frames.isSpriteFramesWithFileLoaded(translated + ".plist"))
         frames.removeSpriteFramesFromFile(translated + ".plist");
 }
