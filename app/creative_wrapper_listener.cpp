@@ -2,7 +2,7 @@
 
 #include "engine/director/director.h"
 #include "engine/director/frame_lock.h"
-#include "scenes/scene_lukira_vector.h"
+#include "scenes/colouring/scene_lukira_vector.h"
 #include "services/tavi_audio.h"
 
 void CreativeWrapperListener::onAppPaused() {

@@ -24,9 +24,9 @@
 #include "engine/storage/file_utils.h"
 #include "engine/ui/message_box.h"
 #include "scenes/custom_var.h"
-#include "scenes/scene_menu.h"
-#include "scenes/scene_pilih_gambar.h"
-#include "scenes/scene_lukira_vector.h"
+#include "scenes/start/scene_menu.h"
+#include "scenes/colouring/scene_pilih_gambar.h"
+#include "scenes/colouring/scene_lukira_vector.h"
 #include "services/global_var.h"
 #include "services/settings.h"
 

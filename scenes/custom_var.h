@@ -27,7 +27,7 @@ public:
     // Opens the curtain on the layer of the screen being built.
     static void transisiOut(lk::scene::Node* layer, bool offset);
 
-    // ---- picture catalogue (scenes/picture_catalogue.cpp) ----
+    // ---- picture catalogue (scenes/colouring/picture_catalogue.cpp) ----
     // Number of colourable parts of each picture, by identifier.
     static const decltype(catalogue::kTotalParts)& totalParts;
     // Part positions per picture: entry k is the centre of part image k + 1.

@@ -31,7 +31,7 @@
 #include "engine/sound/recording_sound_service.h"
 #include "engine/storage/memory_key_value_store.h"
 #include "scenes/custom_var.h"
-#include "scenes/scene_lukira_vector.h"
+#include "scenes/colouring/scene_lukira_vector.h"
 #include "services/global_var.h"
 #include "services/settings.h"
 #include "services/tavi_user_data.h"

@@ -8,7 +8,7 @@
 #include "engine/director/director.h"
 #include "engine/net/http_client.h"
 #include "engine/net/recording_http_client.h"
-#include "scenes/scene_splash.h"
+#include "scenes/start/scene_splash.h"
 #include "services/global_var.h"
 #include "services/tavi_audio.h"
 #include "tests/support/game_fixture.h"

@@ -25,7 +25,7 @@
 #include "engine/render/render_device.h"
 #include "engine/storage/file_utils.h"
 #include "scenes/custom_var.h"
-#include "scenes/scene_lukira_vector.h"
+#include "scenes/colouring/scene_lukira_vector.h"
 #include "tests/support/game_fixture.h"
 
 class SceneLukiraVectorProbe {

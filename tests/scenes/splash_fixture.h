@@ -10,7 +10,7 @@
 #include "engine/net/http_client.h"
 #include "engine/net/recording_http_client.h"
 #include "host/host_bridge.h"
-#include "scenes/scene_splash.h"
+#include "scenes/start/scene_splash.h"
 #include "tests/support/game_fixture.h"
 
 inline const std::string kKey = "0123456789abcdef0123456789abcdef";  // the fixture's settings

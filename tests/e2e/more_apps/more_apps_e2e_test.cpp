@@ -19,7 +19,7 @@
 #include "engine/nodes/sprite.h"
 #include "engine/ui/gtk/helper_web_view_factory.h"
 #include "engine/ui/recording_message_box.h"
-#include "scenes/scene_more.h"
+#include "scenes/start/scene_more.h"
 #include "services/settings.h"
 #include "tests/e2e/more_apps/local_page_server.h"
 #include "tests/support/game_fixture.h"

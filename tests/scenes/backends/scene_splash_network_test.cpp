@@ -18,7 +18,7 @@
 #include "engine/net/curl/curl_http_client.h"
 #include "engine/storage/key_value_store.h"
 #include "host/host_bridge.h"
-#include "scenes/scene_splash.h"
+#include "scenes/start/scene_splash.h"
 #include "services/settings.h"
 #include "tests/scenes/splash_fixture.h"
 

@@ -16,11 +16,11 @@
 #include "engine/nodes/menu_item_toggle.h"
 #include "engine/nodes/sprite.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "scenes/scene_bye.h"
-#include "scenes/scene_exit.h"
-#include "scenes/scene_khusus_ortu.h"
-#include "scenes/scene_persetujuan.h"
-#include "scenes/scene_settings.h"
+#include "scenes/leaving/scene_bye.h"
+#include "scenes/leaving/scene_exit.h"
+#include "scenes/parents/scene_khusus_ortu.h"
+#include "scenes/parents/scene_persetujuan.h"
+#include "scenes/parents/scene_settings.h"
 #include "tests/scenes/parents_fixture.h"
 
 namespace {

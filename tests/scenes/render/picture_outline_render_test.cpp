@@ -6,7 +6,7 @@
 #include "engine/nodes/layer_color.h"
 #include "engine/storage/file_utils.h"
 #include "scenes/catalogue/part_positions.h"
-#include "scenes/picture_catalogue.h"
+#include "scenes/colouring/picture_catalogue.h"
 #include "tests/scenes/canvas_fixture.h"
 #include "tests/scenes/render/headless_screen.h"
 

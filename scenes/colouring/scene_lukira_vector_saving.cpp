@@ -1,0 +1,373 @@
+// The colouring screen's work between visits and its photos: the restore of
+// the two work images (and of an older whole-picture file), the leaving
+// sequence that stores the whole screen and the cut-out figure, the photo
+// with its animation, and the gallery confirmation.
+//
+// Every file is written to a temporary beside it and renamed (the render
+// target's save does so, encoding off the main loop), so nobody ever reads
+// half a picture; the two work files are written as one pair (all new or
+// all old, whenever the process ends). What follows a save runs when the
+// main loop pumps its completion. A write that fails is logged and the
+// sequence goes on; where a render target cannot be made, the screen still
+// leaves, and the photo shows the tray again. A work file that is not a
+// file counts as missing; one that does not decode is moved aside with its
+// partner, so no later save replaces it.
+#include <algorithm>
+#include <climits>
+
+#include "engine/actions/actions.h"
+#include "engine/base/log.h"
+#include "engine/director/director.h"
+#include "engine/input/key_code.h"
+#include "engine/nodes/clipping_node.h"
+#include "engine/nodes/layer_color.h"
+#include "engine/nodes/menu.h"
+#include "engine/nodes/menu_item_image.h"
+#include "engine/nodes/particle_system.h"
+#include "engine/nodes/render_texture.h"
+#include "engine/nodes/sprite.h"
+#include "engine/nodes/texture_cache.h"
+#include "engine/render/render_device.h"
+#include "engine/storage/file_utils.h"
+#include "engine/storage/paired_files.h"
+#include "engine/image/image_decoder.h"
+#include "engine/nodes/texture.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/ui/message_box.h"
+#include "scenes/custom_var.h"
+#include "scenes/colouring/picture_catalogue.h"
+#include "scenes/colouring/scene_lukira_vector.h"
+#include "scenes/colouring/scene_pilih_gambar.h"
+#include "scenes/screen_protocol.h"
+#include "services/global_var.h"
+#include "services/tavi_audio.h"
+#include "services/tavi_res.h"
+
+using namespace lk::actions;
+using lk::RefPtr;
+using lk::Vec2;
+using lk::nodes::RenderTexture;
+
+namespace {
+
+const char* kTag = "SceneLukiraVector";
+const char* kPhotoCounterKey = "OmbiraLukiraphotoCounter";
+
+// Logs a save that did not reach the disk; the caller goes on either way.
+void logIfUnwritten(bool written, const std::string& path) {
+    if (!written) LK_LOGE(kTag, "could not write %s", path.c_str());
+}
+
+lk::RefPtr<lk::nodes::LayerColor> fullScreenLayer(lk::Color4B colour) {
+    return lk::nodes::LayerColor::create(colour, GlobalVar::winSize.width, GlobalVar::winSize.height);
+}
+
+}  // namespace
+
+// --- restore -----------------------------------------------------------
+
+void SceneLukiraVector::restoreWork() {
+    const std::vector<std::string> paths = workPaths(picture);
+    auto& files = lk::storage::FileUtils::instance();
+    // A leaving save cut off while its files were renamed is finished now,
+    // one cut off before is thrown away: the two files are one save's pair.
+    lk::storage::settleFiles(picture::inWritableDirectory(picture::workPairMarkerName(picture)), paths);
+    if (!files.exists(paths[0]) || !files.exists(paths[1])) return;  // a restore needs both
+    const lk::Size win = GlobalVar::winSize;
+    const lk::image::Budget budget =
+        lk::image::screenBudget(static_cast<int>(win.width), static_cast<int>(win.height));
+    lk::image::Image images[2];
+    for (int k = 0; k < 2; ++k) {
+        if (!files.isRegularFile(paths[k])) {
+            LK_LOGE(kTag, "%s is not a file; picture %d opens unpainted", paths[k].c_str(), picture);
+            return;
+        }
+        std::string error;
+        images[k] = lk::image::decodeImageFile(paths[k], budget, &error);
+        if (images[k].empty()) {
+            // Kept beside, with its partner, rather than replaced by the next save.
+            setWorkAside(k);
+            LK_LOGE(kTag, "picture %d opens unpainted; its work files are kept aside", picture);
+            return;
+        }
+    }
+    RefPtr<lk::nodes::Sprite> background = lk::nodes::Sprite::createWithTexture(lk::nodes::Texture::create(images[0]));
+    RefPtr<lk::nodes::Sprite> figure = lk::nodes::Sprite::createWithTexture(lk::nodes::Texture::create(images[1]));
+    if (!background || !figure) return;
+    savedBackground = background.get();
+    savedBackground->setPosition(win.width / 2, win.height / 2);
+    addChild(savedBackground, 0);
+    // Where the outline is: the figure was cut around it.
+    savedFigure = figure.get();
+    savedFigure->setPosition(lineArt->getPosition());
+    addChild(savedFigure, 3);
+}
+
+std::vector<std::string> SceneLukiraVector::workPaths(int picture) {
+    return {picture::inWritableDirectory(picture::backgroundWorkName(picture)),
+            picture::inWritableDirectory(picture::figureWorkName(picture))};
+}
+
+void SceneLukiraVector::setWorkAside(int unreadable) {
+    const std::vector<std::string> paths = workPaths(picture);
+    auto& files = lk::storage::FileUtils::instance();
+    for (int k = 0; k < 2; ++k) {
+        // "Art3OBJWork.png" -> "Art3OBJWork.unreadable.png", its partner "Art3BGWork.unpaired.png";
+        // a number is added when that name is taken.
+        const std::string stem = paths[k].substr(0, paths[k].size() - 4);
+        const std::string tail = k == unreadable ? ".unreadable" : ".unpaired";
+        std::string aside = stem + tail + ".png";
+        for (int n = 2; files.exists(aside); ++n) aside = stem + tail + "-" + std::to_string(n) + ".png";
+        if (files.rename(paths[k], aside)) LK_LOGW(kTag, "moved %s to %s", paths[k].c_str(), aside.c_str());
+    }
+}
+
+void SceneLukiraVector::restoreOldPicture() {
+    const std::string path = picture::inWritableDirectory(picture::oldPictureName(picture));
+    if (!lk::storage::FileUtils::instance().exists(path)) return;
+    RefPtr<lk::nodes::Texture> whole = lk::nodes::TextureCache::shared().addImage(path);
+    if (!whole) return;
+    for (size_t n = 0; n < partSprites.size(); ++n) {
+        const Vec2 centre = partSprites[n]->getPosition();
+        const lk::Size size = partSprites[n]->getContentSize();
+        // The old image's rows run from its top edge.
+        lk::Rect cut(centre.x - size.width * 0.5f, (centre.y - size.height * 0.5f) + (384 - centre.y) * 2, size.width,
+                     size.height);
+        RefPtr<lk::nodes::Sprite> piece = lk::nodes::Sprite::create();
+        if (!piece->initWithTexture(whole, cut)) continue;
+        piece->setPosition(centre);
+        partClips[n]->addChild(piece.get(), 0);
+    }
+}
+
+// --- leaving -----------------------------------------------------------
+
+void SceneLukiraVector::ButtonBackCallback(lk::scene::Node*) {
+    if (freeze) return;
+    backButton->runAction(FadeOut::create(0.5f).get());
+    captureButton->runAction(FadeOut::create(0.5f).get());
+    freeze = true;
+    playClosing();
+    TaviAudio::playEffect("sfx/touch");
+}
+
+void SceneLukiraVector::onKeyPressed(int keyCode) {
+    if (keyCode != lk::input::kKeyBack || freeze) return;
+    ButtonBackCallback(nullptr);
+}
+
+void SceneLukiraVector::playClosing() {
+    freeze = true;
+    leaving = true;
+    if (!hasChanges) {
+        finishLeaving();
+        return;
+    }
+    const lk::Size win = GlobalVar::winSize;
+    RefPtr<RenderTexture> screenShot =
+        RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
+    if (!screenShot) {
+        LK_LOGE(kTag, "no render target for the background work; leaving without saving");
+        finishLeaving();
+        return;
+    }
+    setTrayShown(false);
+    for (lk::nodes::Sprite* tile : whiteTiles) tile->setVisible(false);
+    screenShot->begin();
+    screenShot->visit(this);
+    screenShot->end();
+    // Written with the figure, as one pair, once the figure is drawn.
+    backgroundShot = screenShot;
+    workSaving = true;
+    runAction(Sequence::create(DelayTime::create(0.01f), CallFunc::create([this] { catchScreen(1); })).get());
+}
+
+void SceneLukiraVector::catchScreen(int) {
+    const lk::Size box = lineArt->getBoundingBox().size;
+    const Vec2 centre = lineArt->getPosition();
+    setPosition(box.width * 0.5f - centre.x, box.height * 0.5f - centre.y);
+    const int width = static_cast<int>(box.width), height = static_cast<int>(box.height);
+
+    RefPtr<lk::scene::Layer> cutLayer;
+    RefPtr<RenderTexture> figure = cutOutFigure(width, height, &cutLayer);
+    if (!figure) {
+        LK_LOGE(kTag, "no render target for the figure work; leaving without saving");
+        backgroundShot = nullptr;
+        workSaving = false;
+        setPosition(0, 0);
+        finishLeaving();
+        return;
+    }
+
+    // Covers the visible screen (not the moved layer's own box) while the
+    // file is written.
+    RefPtr<lk::nodes::LayerColor> cover = fullScreenLayer(lk::Color4B(255, 255, 255, 255));
+    snapshotCover = cover.get();
+    snapshotCover->setPosition(-getPosition());
+    addChild(snapshotCover, 100);
+
+    const std::vector<std::string> paths = workPaths(picture);
+    RenderTexture::saveTogether({{backgroundShot, paths[0], true}, {figure, paths[1], true}},
+                                picture::inWritableDirectory(picture::workPairMarkerName(picture)),
+                                [this, paths](bool written) {
+                                    logIfUnwritten(written, paths[0] + " and " + paths[1]);
+                                    workSaving = false;
+                                    setPosition(0, 0);
+                                    snapshotCover->setVisible(false);
+                                    finishLeaving();
+                                });
+    backgroundShot = nullptr;
+}
+
+namespace {
+
+SceneLukiraVector* runningCanvas() {
+    lk::scene::Scene* scene = lk::director::Director::instance().getRunningScene();
+    return scene ? dynamic_cast<SceneLukiraVector*>(scene->getChildByTag(1)) : nullptr;
+}
+
+}  // namespace
+
+void SceneLukiraVector::saveBeforeExit() {
+    SceneLukiraVector* canvas = runningCanvas();
+    if (!canvas || !canvas->hasChanges || canvas->leaving) return;
+    LK_LOGI(kTag, "saving picture %d before the game ends", canvas->picture);
+    canvas->playClosing();
+}
+
+bool SceneLukiraVector::isSavingBeforeExit() {
+    SceneLukiraVector* canvas = runningCanvas();
+    return canvas && canvas->workSaving;
+}
+
+RefPtr<RenderTexture> SceneLukiraVector::cutOutFigure(int width, int height, RefPtr<lk::scene::Layer>* cutLayer) {
+    const lk::Size box = lineArt->getBoundingBox().size;
+    const Vec2 centre = lineArt->getPosition();
+    RefPtr<RenderTexture> mask = RenderTexture::create(width, height);
+    RefPtr<RenderTexture> whole = mask ? RenderTexture::create(width, height) : nullptr;
+    RefPtr<RenderTexture> figure = whole ? RenderTexture::create(width, height) : nullptr;
+    if (!figure) return nullptr;
+    setPosition(box.width * 0.5f - centre.x, box.height * 0.5f - centre.y);
+    mask->begin();
+    for (lk::nodes::Sprite* part : partSprites) mask->visit(part);
+    mask->visit(lineArt);
+    mask->end();
+    mask->setPosition(centre);
+
+    RefPtr<lk::scene::Layer> layer = lk::scene::Layer::create();
+    addChild(layer.get(), -1);
+    RefPtr<lk::nodes::ClippingNode> clip = lk::nodes::ClippingNode::create(mask.get());
+    clip->setAlphaThreshold(0);
+    layer->addChild(clip.get());
+    clip->addChild(whole.get());
+    whole->begin();
+    whole->visit(this);
+    whole->end();
+    whole->setPosition(centre);
+
+    figure->begin();
+    figure->visit(layer.get());
+    figure->end();
+    *cutLayer = layer;
+    return figure;
+}
+
+void SceneLukiraVector::finishLeaving() {
+    CustomVar::transisiIn(this, true);
+    runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { afterClosing(); })).get());
+}
+
+void SceneLukiraVector::afterClosing() {
+    TaviRes::unloadTexturePack("SceneMenu");
+    stopAllActions();
+    TaviAudio::stopAllEffects();
+    TaviAudio::stopBackgroundMusic();
+    lk::nodes::TextureCache::shared().removeAllTextures();
+    TaviRes::unloadTexturePack("SceneLukira");
+    TaviAudio::playMainTheme();
+    screen::replaceWith(ScenePilihGambar::scene(), 0);
+}
+
+// --- photo ---------------------------------------------------------------
+
+void SceneLukiraVector::ButtonCaptureCallback(lk::scene::Node*) {
+    if (freeze) return;
+    RefPtr<RenderTexture> photo = RenderTexture::create(static_cast<int>(GlobalVar::winSize.width), 768);
+    if (!photo) {
+        LK_LOGE(kTag, "no render target for the photo");
+        TaviAudio::playEffect("sfx/touch");
+        return;
+    }
+    setTrayShown(false);
+    sparkles->setVisible(false);
+    photo->setPosition(512, 386);
+    // A stored counter below 1 starts again at 1; at the largest int it
+    // stays there rather than wrapping to negative numbers.
+    const int number = std::max(1, lk::storage::keyValueStore().getInt(kPhotoCounterKey, 1));
+    photo->beginWithClear(0, 0, 0, 0, 1);
+    photo->visit(this);
+    photo->end();
+    // Until the photo is written nothing else may start (the saved step
+    // sets the flag again and clears it 1.5 s later).
+    freeze = true;
+    photo->saveToFile(picture::inWritableDirectory(picture::photoName(number)), true,
+                      [this, number, photo](bool written, const std::string& path) {
+                          logIfUnwritten(written, path);
+                          photoSaved(written, number, photo.get());
+                          // What follows the save comes after its saved step.
+                          setTrayShown(true);
+                          sparkles->setVisible(true);
+                          TaviAudio::playEffect("sfx/touch");
+                      });
+    // The screen is read back now; the file is encoded and written off the
+    // main loop, and the steps above run at the pump after it is complete.
+    lk::render::renderDevice().flushNow();
+}
+
+void SceneLukiraVector::photoSaved(bool written, int number, RenderTexture* photo) {
+    // A photo that is not on disk is not handed to the gallery, and its
+    // number is used again by the next photo.
+    if (written) {
+        GlobalVar::jniCopyScreenshot(picture::photoName(number));
+        lk::storage::keyValueStore().setInt(kPhotoCounterKey, number < INT_MAX ? number + 1 : number);
+    }
+    freeze = true;
+    for (lk::nodes::MenuItemImage* button : {backButton, captureButton}) {
+        button->setVisible(false);
+        button->setOpacity(0);
+    }
+    backButton->runAction(Sequence::create(DelayTime::create(1.5f), Show::create(),
+                                           CallFunc::create([this] { unfreeze(); }), FadeIn::create(0.5f))
+                              .get());
+    captureButton->runAction(Sequence::create(DelayTime::create(1.5f), Show::create(), FadeIn::create(0.5f)).get());
+    TaviAudio::playEffect("sfx/kamera");
+
+    photo->setScale(0);
+    addChild(photo, 5);
+    photo->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.5f, 0.35f)), DelayTime::create(0.5f),
+                                      EaseBackIn::create(ScaleTo::create(0.5f, 0)), RemoveSelf::create())
+                         .get());
+
+    // The shadow shrinks around the screen's centre, 2 above it, like the photo.
+    RefPtr<lk::nodes::LayerColor> shadow = fullScreenLayer(lk::Color4B(0, 0, 0, 180));
+    shadow->setAnchorPoint(Vec2(0.5f, 0.5f));
+    shadow->setPosition(GlobalVar::winSize.width / 2, GlobalVar::winSize.height / 2 + 2);
+    shadow->setScale(0);
+    addChild(shadow.get(), 4);
+    shadow->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.5f, 0.36f)), DelayTime::create(0.5f),
+                                       EaseBackIn::create(ScaleTo::create(0.5f, 0)), RemoveSelf::create())
+                          .get());
+
+    RefPtr<lk::nodes::LayerColor> dimmer = fullScreenLayer(lk::Color4B(0, 0, 0, 150));
+    addChild(dimmer.get(), 3);
+    dimmer->runAction(Sequence::create(DelayTime::create(1.25f), RemoveSelf::create()).get());
+
+    RefPtr<lk::nodes::LayerColor> flash = fullScreenLayer(lk::Color4B(255, 255, 255, 255));
+    addChild(flash.get(), 6);
+    flash->runAction(Sequence::create(FadeOut::create(0.5f), RemoveSelf::create()).get());
+}
+
+void SceneLukiraVector::showGalleryConfirmation(const std::string& text) {
+    // The text is shown as it came, never read as a format.
+    lk::ui::messageBox().show("Screenshot Captured", text);
+}
