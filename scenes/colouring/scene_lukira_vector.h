@@ -96,6 +96,9 @@ public:
 private:
     friend class SceneLukiraVectorProbe;  // the screen's tests read the members
 
+    // The per-frame upload of the curtain's pictures after the opening.
+    static constexpr const char* kCurtainLoadingKey = "curtainPictures";
+
     // --- set-up (scene_lukira_vector.cpp) ---
     void createTools();
     void createParts();

@@ -280,12 +280,13 @@ void SceneLukiraVector::finishLeaving() {
 void SceneLukiraVector::afterClosing() {
     TaviRes::unloadTexturePack("SceneMenu");
     stopAllActions();
+    unschedule(kCurtainLoadingKey);
     TaviAudio::stopAllEffects();
     TaviAudio::stopBackgroundMusic();
     lk::nodes::TextureCache::shared().removeAllTextures();
     TaviRes::unloadTexturePack("SceneLukira");
     TaviAudio::playMainTheme();
-    screen::replaceWith(ScenePilihGambar::scene(), 0);
+    ScenePilihGambar::openWhenLoaded(this);
 }
 
 // --- photo ---------------------------------------------------------------
