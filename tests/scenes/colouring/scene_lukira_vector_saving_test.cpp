@@ -72,9 +72,9 @@ TEST_F(CanvasSavingTest, OneStrokeThenLeavingWritesBothWorkFilesRestoredOnTheNex
     SceneLukiraVectorProbe canvas = open();
     paintOneStroke();
     tap(60, 708);
-    frame();  // the background is saved; the figure 0.01 s later
+    frames(0.1f);  // the screen, then the figure a pass a frame; both written as one pair
     EXPECT_TRUE(fs::exists(writable("Art16BGWork.png")));
-    frames(0.1f);
+    EXPECT_TRUE(fs::exists(writable("Art16OBJWork.png")));
     EXPECT_EQ(canvas.s->getPosition(), Vec2(0, 0));
     ASSERT_TRUE(framesUntilLeft());
     lk::image::Image background = readPng(writable("Art16BGWork.png"));
