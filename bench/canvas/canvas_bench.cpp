@@ -258,7 +258,7 @@ lk::Vec2 pointInPart(SceneLukiraVector* canvas, int picture, int part) {
     };
     std::vector<lk::image::Image> images;
     for (int n = 0; n <= part; ++n)
-        images.push_back(lk::image::decodeImageFile(files.fullPathFor(picture::partImagePath(picture, n + 1))));
+        images.push_back(lk::image::decodeImageFile(files.fullPathFor(picture_files::partImagePath(picture, n + 1))));
     const lk::image::Image& image = images[static_cast<size_t>(part)];
     const lk::Vec2 origin = corner(part, image);
     // Rows from the middle outwards, so the point lies well inside.

@@ -86,21 +86,36 @@ bool DrawingCache::drawRun(const std::vector<RefPtr<scene::Node>>& children, siz
     if (width <= 0 || height <= 0) return false;
     const AffineTransform view = director.getViewTransform();
     if (!target_ || target_->pixelsWide() != width || target_->pixelsHigh() != height) {
-        holding_ = false;
+        targetHolds_ = false;
         target_ = RenderTexture::create(width, height);
         if (!target_) return false;
     }
     const int64_t runVertices = scratch_.vertexCount();
-    const bool redraw = !holding_ || !sameView(view, heldView_) || !matchesTarget();
+    const bool changed = !seen_ || !sameView(view, seenView_) || !matchesSeen();
+    if (changed) {
+        std::swap(held_, scratch_);
+        std::swap(heldStamps_, scratchStamps_);
+        seenView_ = view;
+        seen_ = true;
+    }
+    // A run that changes frame after frame (strokes following a finger)
+    // draws in place, as cheaply as without the cache; once it stands
+    // still for a frame, or after a single change, it is drawn into the
+    // target again.
+    const bool keepsChanging = changed && lastChanged_;
+    lastChanged_ = changed;
+    if (keepsChanging) {
+        targetHolds_ = false;
+        ++inPlace_;
+        return false;
+    }
+    const bool redraw = !targetHolds_ || changed;
     if (redraw) {
         queue.beginTarget(target_->target(), view, true, Color4F(0, 0, 0, 0), true);
         for (size_t k = first; k <= last; ++k)
             if (isMember(children[k].get())) children[k]->visit(queue, world, flags);
         queue.endTarget();
-        std::swap(held_, scratch_);
-        std::swap(heldStamps_, scratchStamps_);
-        heldView_ = view;
-        holding_ = true;
+        targetHolds_ = true;
         ++redraws_;
     } else {
         ++hits_;
@@ -122,7 +137,7 @@ bool DrawingCache::drawRun(const std::vector<RefPtr<scene::Node>>& children, siz
     return true;
 }
 
-bool DrawingCache::matchesTarget() const {
+bool DrawingCache::matchesSeen() const {
     if (scratch_.commands().size() != held_.commands().size() || scratchStamps_ != heldStamps_) return false;
     for (size_t k = 0; k < scratch_.commands().size(); ++k)
         if (!sameCommand(scratch_.commands()[k], held_.commands()[k])) return false;

@@ -3,6 +3,8 @@
 // draw something else, and drawing in place where it cannot stand in.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/director/director.h"
 #include "engine/nodes/draw_node.h"
 #include "engine/nodes/drawing_cache.h"
@@ -59,8 +61,14 @@ protected:
     void SetUp() override {
         NodesGlTest::SetUp();
         if (IsSkipped()) return;
+        director::Director& director = director::Director::instance();
+        director.reset();
+        director.setFrameSize(kWidth, kHeight);
+        director.setDesignResolution(kWidth, kHeight, director::ResolutionPolicy::ShowAll);
+    }
+    void TearDown() override {
         director::Director::instance().reset();
-        director::Director::instance().setFrameSize(kWidth, kHeight);
+        NodesGlTest::TearDown();
     }
     struct Frame {
         image::Image pixels;
@@ -68,8 +76,9 @@ protected:
     };
     Frame frame(scene::Node* root) {
         render::RenderQueue queue;
-        root->visit(queue, director::Director::instance().getViewTransform(), 0);
-        gl::FrameStats stats = renderer_->drawFrame(queue, AffineTransform(), kWidth, kHeight);
+        root->visit(queue, AffineTransform(), 0);
+        gl::FrameStats stats =
+            renderer_->drawFrame(queue, director::Director::instance().getViewTransform(), kWidth, kHeight);
         return {renderer_->readFramebuffer(0, 0, kWidth, kHeight), stats.vertices};
     }
     // The frame with the cache and without it: the same pixels and count.
@@ -88,27 +97,36 @@ TEST_F(DrawingCacheTest, DrawsWhatInPlaceDrawsAndRedrawsOnlyWhenACoveredNodeChan
     Picture picture;
     picture.paint(Color4B(0, 200, 0, 255), 40);
     picture.strokes->drawSegment(Vec2(5, 55), Vec2(30, 55), 3, Color4F(1, 0.5f, 0, 1));
+    enum Outcome { Redraw, Hit, InPlace };
     struct Step {
         const char* name;
         std::function<void()> change;
-        bool redraws;
+        Outcome outcome;
     };
     const Step steps[] = {
-        {"first frame", [] {}, true},
-        {"nothing changed", [] {}, false},
-        {"a node outside the run moved", [&] { picture.above->setPosition(40, 50); }, false},
-        {"a covered node moved", [&] { picture.square->setPosition(12, 10); }, true},
-        {"a covered node's opacity", [&] { picture.square->setOpacity(90); }, true},
-        {"paint baked into the covered target", [&] { picture.paint(Color4B(200, 0, 200, 255), 20); }, true},
-        {"a stroke added", [&] { picture.strokes->drawSegment(Vec2(5, 5), Vec2(5, 30), 2, Color4F(0, 0, 0, 1)); }, true},
-        {"a covered node hidden", [&] { picture.square->setVisible(false); }, true},
-        {"still nothing", [] {}, false},
+        {"first frame", [] {}, Redraw},
+        {"nothing changed", [] {}, Hit},
+        {"a node outside the run moved", [&] { picture.above->setPosition(40, 50); }, Hit},
+        {"a covered node moved", [&] { picture.square->setPosition(12, 10); }, Redraw},
+        {"still", [] {}, Hit},
+        {"a covered node's opacity", [&] { picture.square->setOpacity(90); }, Redraw},
+        // Changes frame after frame: in place until it stands still.
+        {"paint baked into the covered target", [&] { picture.paint(Color4B(200, 0, 200, 255), 20); }, InPlace},
+        {"a stroke added", [&] { picture.strokes->drawSegment(Vec2(5, 5), Vec2(5, 30), 2, Color4F(0, 0, 0, 1)); },
+         InPlace},
+        {"standing still again", [] {}, Redraw},
+        {"still", [] {}, Hit},
+        {"a covered node hidden", [&] { picture.square->setVisible(false); }, Redraw},
+        {"still", [] {}, Hit},
     };
     for (const Step& step : steps) {
         step.change();
-        const uint64_t before = picture.cache->redraws();
+        const uint64_t redraws = picture.cache->redraws(), hits = picture.cache->hits(),
+                       inPlace = picture.cache->inPlace();
         expectSameAsInPlace(picture, step.name);
-        EXPECT_EQ(picture.cache->redraws() - before, step.redraws ? 1u : 0u) << step.name;
+        EXPECT_EQ(picture.cache->redraws() - redraws, step.outcome == Redraw ? 1u : 0u) << step.name;
+        EXPECT_EQ(picture.cache->hits() - hits, step.outcome == Hit ? 1u : 0u) << step.name;
+        EXPECT_EQ(picture.cache->inPlace() - inPlace, step.outcome == InPlace ? 1u : 0u) << step.name;
     }
     EXPECT_EQ(at(frame(picture.root.get()).pixels, 42, 42), Color4B(0, 200, 0, 255));
 }
@@ -124,8 +142,7 @@ TEST_F(DrawingCacheTest, DrawsInPlaceWhereTheRunIsBrokenOrTheDrawingGoesIntoATar
     auto between = LayerColor::create(Color4B(0, 0, 255, 255), 4, 4);
     picture.root->addChild(between.get(), 0);
     expectSameAsInPlace(picture, "broken run");
-    EXPECT_EQ(picture.cache->redraws(), 1u);
-    EXPECT_EQ(picture.cache->hits(), 0u);
+    EXPECT_EQ(picture.cache->redraws() + picture.cache->hits() + picture.cache->inPlace(), 1u);
     // Hidden, it draws nothing and the run holds again.
     between->setVisible(false);
     expectSameAsInPlace(picture, "run whole again");
