@@ -129,6 +129,11 @@ void RenderTexture::readBack(ReadDone done) {
     });
 }
 
+void RenderTexture::saveTogether(std::vector<image::PngWriterWorker::File> files, const std::string& marker,
+                                 std::function<void(bool)> done) {
+    render::renderDevice().savePngsTogether(std::move(files), marker, std::move(done));
+}
+
 void RenderTexture::draw(render::RenderQueue& queue, const AffineTransform& world, uint32_t) {
     if (capturing_) return;
     // The target's rows run bottom-up: flip so the picture stands upright.

@@ -20,8 +20,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/image/image.h"
+#include "engine/image/png_writer_worker.h"
 #include "engine/render/render_queue.h"
 #include "engine/scene/node.h"
 
@@ -73,6 +75,12 @@ public:
     // does not wait for that drawing. The target is held until it is read.
     using ReadDone = std::function<void(image::Image)>;
     void readBack(ReadDone done);
+    // Saves pixels read back from targets as one set of files under
+    // `marker` (storage::writeFilesTogether): a later reader finds all of
+    // them new or all as they were. `done(written)` runs as saveToFile's
+    // completion does.
+    static void saveTogether(std::vector<image::PngWriterWorker::File> files, const std::string& marker,
+                             std::function<void(bool)> done);
 
     // True until anything was drawn into the target (begin, visit): it is
     // then still transparent throughout.

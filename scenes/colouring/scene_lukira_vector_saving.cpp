@@ -233,18 +233,13 @@ void SceneLukiraVector::drawFigureFromShot(RenderTexture* figure, RenderTexture*
     // Outside the scene: the mask fills the figure's target, and the shot
     // lies under it as the moved screen would.
     mask->setPosition(figure->pixelsWide() * 0.5f, figure->pixelsHigh() * 0.5f);
-    RefPtr<lk::nodes::ClippingNode> clip = lk::nodes::ClippingNode::create(mask);
-    clip->setAlphaThreshold(0);
     shot->setPosition(Vec2(shot->pixelsWide() * 0.5f, shot->pixelsHigh() * 0.5f) + getPosition());
-    clip->addChild(shot);
-    figure->begin();
-    figure->visit(clip.get());
-    figure->end();
+    figure->addThrough(shot, mask, 0);
 }
 
 void SceneLukiraVector::saveWork(lk::image::Image background, lk::image::Image figure) {
     const std::vector<std::string> paths = workPaths(picture);
-    lk::render::renderDevice().savePngsTogether(
+    RenderTexture::saveTogether(
         {{std::move(background), paths[0], true}, {std::move(figure), paths[1], true}},
         picture_files::inWritableDirectory(picture_files::workPairMarkerName(picture)), [this, paths](bool written) {
             logIfUnwritten(written, paths[0] + " and " + paths[1]);
