@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -470,7 +469,9 @@ void BM_PartRubAfterBackgroundRub(benchmark::State& state) {
                 w.touch(1, at.x + dx, at.y + dx * 0.5f);
                 double ms = w.frame();
                 slowest = std::max(slowest, ms);
-                if (trace) std::fprintf(stderr, "frame %d %.1f ms (step %.1f, %u vertices)\n", i, ms, w.stepMs, w.vertices);
+                if (trace)
+                    std::fprintf(stderr, "frame %d %.1f ms (step %.1f, %u vertices)\n", i, ms, w.stepMs,
+                                 w.vertices);
                 if (times) times->push_back(ms);
             }
             w.touch(2, at.x, at.y);

@@ -116,12 +116,13 @@ TEST(ColouringVisit, LongRubsOnTheBackgroundAndThenAPartLeaveNoFramesQueued) {
     auto zigzag = [](int x, int y, int moves) {
         std::ostringstream out;
         out << "down " << x << " " << y << "\n";
-        for (int i = 0; i < moves; ++i) out << "move " << x + i % 40 - 20 << " " << y + (i % 40 - 20) / 2 << "\n";
+        for (int i = 0; i < moves; ++i)
+            out << "move " << x + i % 40 - 20 << " " << y + (i % 40 - 20) / 2 << "\n";
         out << "up " << x << " " << y << "\n";
         return out.str();
     };
     const std::string script = "wait 1.0\ntap 975 205\nwait 0.5\n" + zigzag(200, 600, 300) +  // crayon 3
-                               zigzag(530, 250, 250) + "wait 0.5\nshot rubbed.png\n";        // the overalls
+                               zigzag(530, 250, 250) + "wait 0.5\nshot rubbed.png\n";         // the overalls
     ASSERT_EQ(run.run(script, {"--start", "canvas:7"}), 0) << run.output;
 
     lk::image::Image rubbed = run.shot("rubbed.png");
