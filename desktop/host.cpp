@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -53,19 +54,27 @@ long residentKilobytes() {
     return read ? resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
-// The --frame-log file: one line "LINE MS RSS_KB" per frame a script steps,
-// the script line that stepped it, the wall time since the frame before
-// ended (so input handled in between, a tap's handler, counts towards the
-// frame that follows it) and the resident memory after it; a shot's drawing
-// and encoding and time without frames are left out. The last line is
-// "peak KB", the process's peak resident memory.
+// The heap's bytes in use (glibc's arenas and its own mappings), in kilobytes.
+long heapKilobytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+}
+
+// The --frame-log file: one line "LINE MS RSS_KB HEAP_KB GL_KB" per frame a
+// script steps: the script line that stepped it, the wall time since the
+// frame before ended (so input handled in between, a tap's handler, counts
+// towards the frame that follows it), and after it the resident memory,
+// the heap in use and the pixel storage of the textures and offscreen
+// targets the renderer holds with the driver; a shot's drawing and encoding
+// and time without frames are left out. The last line is "peak KB", the
+// process's peak resident memory.
 class FrameLog {
 public:
     using Clock = std::chrono::steady_clock;
 
     bool open(const std::string& path) {
         file_ = std::fopen(path.c_str(), "w");
-        if (file_) std::fputs("# line ms rss_kb\n", file_);
+        if (file_) std::fputs("# line ms rss_kb heap_kb gl_kb\n", file_);
         return file_ != nullptr;
     }
     ~FrameLog() {
@@ -76,10 +85,11 @@ public:
     void setLine(int line) { line_ = line; }
     // Time from now on counts towards the next frame.
     void restart() { since_ = Clock::now(); }
-    void frameEnded() {
+    void frameEnded(const gl::DeviceMemory& device) {
         if (!file_) return;
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - since_).count();
-        std::fprintf(file_, "%d %.3f %ld\n", line_, ms, residentKilobytes());
+        std::fprintf(file_, "%d %.3f %ld %ld %zu\n", line_, ms, residentKilobytes(), heapKilobytes(),
+                     (device.textureBytes + device.targetBytes) / 1024);
         restart();
     }
     void peak() {
@@ -234,8 +244,8 @@ struct Host {
         // A scripted frame ends with a finish, so the driver carries out its
         // drawing now instead of queueing every frame until a shot.
         if (stats.ran && finishEachStep) renderer->finish();
-        if (stats.ran) frameLog.frameEnded();
-        else frameLog.restart();
+        if (!stats.ran) frameLog.restart();
+        else if (frameLog) frameLog.frameEnded(renderer->deviceMemory());
         return stats.ran;
     }
 

@@ -1,5 +1,5 @@
-// The whole game, frame by frame: the real lukira program run headless
-// (Release, a 1024 x 768 window, saves in their real time as in a window)
+// The whole game, frame by frame: the real lukira program of this build run
+// headless (a 1024 x 768 window, saves in their real time as in a window)
 // on scripts this program writes, with its --frame-log read back.
 //
 // BM_DemoVisit plays a visit: the splash, the title, the chooser, a page
@@ -7,11 +7,12 @@
 // leaving to the chooser, two page turns over the work, back to the title.
 // For leaving, the photo, the page turns and the rubbing it gives the
 // slowest frame and the 95th percentile (and prints each phase); with the
-// resident memory on the title before the visit, on the title after it and
-// the run's peak.
-// BM_PaintedFrameRatio paints every part of pictures 14 and 16 (a pattern
-// tapped into each) and compares their idle frames and their frames while
-// the background is rubbed: the median frame of 14 over that of 16.
+// memory on the title before the visit and on the title after it (resident,
+// the heap in use, the pixels held with the GL driver) and the run's peak.
+// BM_PaintedFrameRatio rubs colour into every part of pictures 14 and 16
+// (each finishes with its celebration) and compares their idle frames and
+// their frames while the background is rubbed: the median frame of 14 over
+// that of 16.
 // BM_EngineDemoMemory: the resident memory of the engine demo scene alone,
 // what the process, SDL and the GL driver hold without the game.
 // BM_TitleMemory: 60 s on the title, the resident memory sampled each
@@ -94,10 +95,16 @@ private:
     std::string phase_;
 };
 
+// Memory after a frame, in MB: resident, the heap in use, and the pixels of
+// the textures and targets the renderer holds with the GL driver.
+struct Memory {
+    double rss = 0, heap = 0, gl = 0;
+};
+
 struct Frame {
     std::string phase;
     double ms = 0;
-    double rssMB = 0;
+    Memory memory;
 };
 
 struct Run {
@@ -122,13 +129,14 @@ struct Run {
             if (f.phase == phase) out.push_back(f.ms);
         return out;
     }
-    // The resident memory after the last frame of `phase`.
-    double lastRss(const std::string& phase) const {
-        double rss = 0;
+    // The memory after the last frame of `phase`.
+    Memory memoryAfter(const std::string& phase) const {
+        Memory memory;
         for (const Frame& f : frames)
-            if (f.phase == phase) rss = f.rssMB;
-        return rss;
+            if (f.phase == phase) memory = f.memory;
+        return memory;
     }
+    double lastRss(const std::string& phase) const { return memoryAfter(phase).rss; }
 };
 
 // Runs the program on `script` with `options` and reads its frame log.
@@ -162,10 +170,11 @@ Run play(const std::string& name, const Script& script, std::vector<std::string>
             continue;
         }
         Frame frame;
-        long kb = 0;
-        words >> frame.ms >> kb;
+        long rss = 0, heap = 0, gl = 0;
+        words >> frame.ms >> rss >> heap >> gl;
         frame.phase = script.phaseOf(std::atoi(first.c_str()));
-        frame.rssMB = static_cast<double>(kb) / 1024.0;
+        frame.memory = {static_cast<double>(rss) / 1024.0, static_cast<double>(heap) / 1024.0,
+                        static_cast<double>(gl) / 1024.0};
         result.frames.push_back(frame);
     }
     result.sounds = run.sounds();
@@ -195,7 +204,7 @@ public:
         const int count = CustomVar::totalParts[picture];
         const std::string res = LUKIRA_BUILT_RESOURCES;
         for (int part = count - 1; part >= 0; --part) {  // earlier parts win
-            lk::image::Image image = lk::image::decodeImageFile(res + "/" + picture::partImagePath(picture, part + 1));
+            lk::image::Image image = lk::image::decodeImageFile(res + "/" + picture_files::partImagePath(picture, part + 1));
             if (image.empty()) {
                 ok_ = false;
                 continue;
@@ -300,18 +309,24 @@ void BM_DemoVisit(benchmark::State& state) {
             state.counters[key + "_max_ms"] = slowest;
             state.counters[key + "_p95_ms"] = percentile(ms, 0.95);
         }
-        const double title = run.lastRss("title"), after = run.lastRss("title after");
-        std::fprintf(stderr, "memory: title %.1f MB, title after the visit %.1f MB, peak %.1f MB\n", title, after,
-                     run.peakMB);
-        state.counters["title_MB"] = title;
-        state.counters["title_after_MB"] = after;
+        const Memory title = run.memoryAfter("title"), after = run.memoryAfter("title after");
+        std::fprintf(stderr,
+                     "memory, MB resident / heap in use / GL pixels: title %.1f / %.1f / %.1f, title after the "
+                     "visit %.1f / %.1f / %.1f (%+.1f %% resident), peak %.1f resident\n",
+                     title.rss, title.heap, title.gl, after.rss, after.heap, after.gl,
+                     title.rss > 0 ? 100.0 * (after.rss - title.rss) / title.rss : 0.0, run.peakMB);
+        state.counters["title_MB"] = title.rss;
+        state.counters["title_after_MB"] = after.rss;
+        state.counters["title_gl_MB"] = title.gl;
+        state.counters["title_after_gl_MB"] = after.gl;
         state.counters["peak_MB"] = run.peakMB;
     }
 }
 BENCHMARK(BM_DemoVisit)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A canvas opened directly, every part rubbed in colour where it has the
-// most room, then idle frames and a rub across the background.
+// most room (which finishes the picture), then idle frames and a rub
+// across the background.
 Script paintedScript(int picture, std::string& error) {
     Script s;
     PartMap map(picture);
@@ -333,7 +348,7 @@ Script paintedScript(int picture, std::string& error) {
         s.rub(point.x, point.y, std::min(depth - 2, 40), std::min(depth - 2, 20), 8);
         s.wait(0.1);
     }
-    s.wait(1.0);
+    s.wait(3.5);  // the finished picture's celebration
     s.phase("idle");
     s.wait(2.0);
     const auto [ground, room] = map.deepest(-1);
@@ -357,6 +372,9 @@ void BM_PaintedFrameRatio(benchmark::State& state) {
             if (!error.empty()) return state.SkipWithError(error.c_str());
             Run run = play("painted" + std::to_string(picture), script, {"--start", "canvas:" + std::to_string(picture)});
             if (!run.ok) return state.SkipWithError(run.error.c_str());
+            // Paint on every part finishes the picture.
+            if (!run.played("sfx/cheer.ogg"))
+                return state.SkipWithError(("picture " + std::to_string(picture) + " was not finished").c_str());
             runs[picture] = std::move(run);
         }
         for (const char* phase : {"idle", "rubbing"}) {
@@ -379,9 +397,13 @@ void BM_EngineDemoMemory(benchmark::State& state) {
         s.wait(5.0);
         Run run = play("demo", s, {"--demo"});
         if (!run.ok) return state.SkipWithError(run.error.c_str());
-        state.counters["demo_MB"] = run.lastRss("demo");
+        const Memory demo = run.memoryAfter("demo");
+        state.counters["demo_MB"] = demo.rss;
+        state.counters["demo_heap_MB"] = demo.heap;
+        state.counters["demo_gl_MB"] = demo.gl;
         state.counters["peak_MB"] = run.peakMB;
-        std::fprintf(stderr, "engine demo scene: %.1f MB resident, peak %.1f MB\n", run.lastRss("demo"), run.peakMB);
+        std::fprintf(stderr, "engine demo scene: %.1f MB resident, %.1f MB heap in use, %.1f MB GL pixels, peak %.1f MB\n",
+                     demo.rss, demo.heap, demo.gl, run.peakMB);
     }
 }
 BENCHMARK(BM_EngineDemoMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
