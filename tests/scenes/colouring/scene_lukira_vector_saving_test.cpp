@@ -2,6 +2,7 @@
 #include "engine/base/log.h"
 #include "engine/hostcall/static_method_registry.h"
 #include "engine/nodes/layer_color.h"
+#include "engine/nodes/texture_cache.h"
 #include "engine/ui/recording_message_box.h"
 #include "host/host_bridge.h"
 #include "services/global_var.h"
@@ -261,4 +262,25 @@ TEST_F(CanvasSavingTest, AFailedWriteIsLoggedAndLeavingGoesOn) {
     tap(60, 708);
     EXPECT_TRUE(framesUntilLeft());
     EXPECT_TRUE(log.contains("could not write"));
+}
+
+TEST_F(CanvasSavingTest, TheCurtainsPicturesAreDecodedAndUploadedSoonAfterTheCanvasOpensSoLeavingReadsNoFile) {
+    auto& cache = lk::nodes::TextureCache::shared();
+    if (!lk::storage::FileUtils::instance().exists(cache.fullPath("gfx/transisi.png")))
+        GTEST_SKIP() << "no curtain picture among the resources";
+    open();
+    EXPECT_FALSE(cache.getTextureForKey("gfx/transisi.png"));  // the opening emptied the cache
+    for (int i = 0; i < 5000 && (!cache.getTextureForKey("gfx/transisi.png") || !cache.getTextureForKey("gfx/eraser.png"));
+         ++i) {
+        const size_t before = cache.size();
+        frame();
+        EXPECT_LE(cache.size(), before + 1);  // one upload a frame
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    auto curtain = cache.getTextureForKey("gfx/transisi.png");
+    ASSERT_TRUE(curtain);
+    ASSERT_TRUE(cache.getTextureForKey("gfx/eraser.png"));
+    backKey();  // no changes: the curtain closes at once, with the textures already there
+    EXPECT_EQ(cache.getTextureForKey("gfx/transisi.png"), curtain);
+    EXPECT_EQ(cache.prefetchedCount(), 0u);
 }
