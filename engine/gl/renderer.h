@@ -112,7 +112,7 @@ private:
     unsigned viewportQuad_ = 0;
     unsigned whiteTexture_ = 0;
     std::unordered_map<render::TargetHandle, Target> targets_;
-    render::TargetHandle nextTarget_ = 1;
+    uint32_t nextTarget_ = 1;
     int blend_ = -1;
     unsigned boundTexture_ = ~0u;
     std::vector<Pass> passes_;

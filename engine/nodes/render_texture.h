@@ -66,7 +66,7 @@ public:
     void draw(render::RenderQueue& queue, const AffineTransform& world, uint32_t flags) override;
 
 private:
-    render::TargetHandle target_ = 0;
+    render::TargetHandle target_;
     uint64_t deviceSerial_ = 0;
     int width_ = 0;
     int height_ = 0;

@@ -35,7 +35,7 @@ protected:
     }
 
     RefPtr<scene::Scene> scene_;
-    RefPtr<nodes::Texture> page_ = nodes::Texture::wrap(42, 64, 64);
+    RefPtr<nodes::Texture> page_ = nodes::Texture::wrap(render::TextureHandle(42), 64, 64);
 };
 
 TEST_F(SkeletonAnimationTest, NodesShareDataAndStepTheirOwnAnimation) {

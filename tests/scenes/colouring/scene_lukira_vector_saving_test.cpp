@@ -17,7 +17,7 @@ lk::image::Image readPng(const std::string& path) { return lk::image::decodeImag
 // Makes no render targets, as a device out of memory would.
 class NoTargetDevice : public lk::render::NullRenderDevice {
 public:
-    lk::render::TargetHandle createTarget(int, int) override { return 0; }
+    lk::render::TargetHandle createTarget(int, int) override { return {}; }
 };
 
 class CanvasSavingTest : public CanvasTest {
