@@ -157,12 +157,13 @@ TEST_F(NullDeviceTest, AClipDrawsItsShapeThenItsContentBetweenPushAndPop) {
         {"no shape, inverted: all shows", false, true, false, {"triangles"}},
     };
     for (const Case& c : cases) {
-        RefPtr<lk::nodes::ClippingNode> clip =
-            c.withStencil ? lk::nodes::ClippingNode::create(square(10)) : lk::nodes::ClippingNode::create();
+        RefPtr<lk::nodes::ClippingNode> clip = c.withStencil
+                                                   ? lk::nodes::ClippingNode::create(square(10).get())
+                                                   : lk::nodes::ClippingNode::create();
         clip->setInverted(c.inverted);
         clip->setAlphaThreshold(0.5f);
         if (c.nested) {
-            RefPtr<lk::nodes::ClippingNode> inner = lk::nodes::ClippingNode::create(square(5));
+            RefPtr<lk::nodes::ClippingNode> inner = lk::nodes::ClippingNode::create(square(5).get());
             inner->addChild(square(20));
             clip->addChild(inner);
         } else {
