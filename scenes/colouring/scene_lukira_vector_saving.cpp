@@ -232,6 +232,8 @@ void SceneLukiraVector::saveBeforeExit() {
     SceneLukiraVector* canvas = runningCanvas();
     if (!canvas || !canvas->hasChanges || canvas->leaving) return;
     LK_LOGI(kTag, "saving picture %d before the game ends", canvas->picture);
+    // The work is drawn from the screen itself, not from a photo held on it.
+    canvas->endCaptureHold();
     canvas->playClosing();
 }
 
@@ -300,28 +302,51 @@ void SceneLukiraVector::ButtonCaptureCallback(lk::scene::Node*) {
     }
     setTrayShown(false);
     sparkles->setVisible(false);
-    photo->setPosition(512, 386);
     // A stored counter below 1 starts again at 1; at the largest int it
     // stays there rather than wrapping to negative numbers.
     const int number = std::max(1, lk::storage::keyValueStore().getInt(kPhotoCounterKey, 1));
+    // The screen as it is now goes into the photo with the next frame,
+    // before that frame draws; nothing is drawn or read here.
     photo->beginWithClear(0, 0, 0, 0, 1);
     photo->visit(this);
     photo->end();
     // Until the photo is written nothing else may start (the saved step
     // sets the flag again and clears it 1.5 s later).
     freeze = true;
-    photo->saveToFile(picture::inWritableDirectory(picture::photoName(number)), true,
-                      [this, number, photo](bool written, const std::string& path) {
-                          logIfUnwritten(written, path);
-                          photoSaved(written, number, photo.get());
-                          // What follows the save comes after its saved step.
-                          setTrayShown(true);
-                          sparkles->setVisible(true);
-                          TaviAudio::playEffect("sfx/touch");
-                      });
-    // The screen is read back now; the file is encoded and written off the
-    // main loop, and the steps above run at the pump after it is complete.
-    lk::render::renderDevice().flushNow();
+    holdCapture(photo.get());
+    // The pixels are read a frame after they are drawn, when the drawing
+    // is done, so that no frame waits for it; the file is then encoded and
+    // written off the main loop, and the steps below run at the pump after
+    // it is complete.
+    lk::render::renderDevice().deferred().addCallback([this, number, photo] {
+        photo->saveToFile(picture::inWritableDirectory(picture::photoName(number)), true,
+                          [this, number, photo](bool written, const std::string& path) {
+                              logIfUnwritten(written, path);
+                              endCaptureHold();
+                              photoSaved(written, number, photo.get());
+                              // What follows the save comes after its saved step.
+                              setTrayShown(true);
+                              sparkles->setVisible(true);
+                              TaviAudio::playEffect("sfx/touch");
+                          });
+    });
+}
+
+void SceneLukiraVector::holdCapture(RenderTexture* photo) {
+    // Where its pixels came from, over the whole screen, which is not drawn
+    // meanwhile: the frame that draws the photo draws the screen once, and
+    // the frozen frames after it draw one picture each.
+    photo->setPosition(GlobalVar::winSize.width / 2, 384);
+    getParent()->addChild(photo, getLocalZOrder() + 1);
+    setVisible(false);
+    heldCapture = photo;
+}
+
+void SceneLukiraVector::endCaptureHold() {
+    if (!heldCapture) return;
+    heldCapture->removeFromParent();
+    heldCapture = nullptr;
+    setVisible(true);
 }
 
 void SceneLukiraVector::photoSaved(bool written, int number, RenderTexture* photo) {
@@ -342,6 +367,7 @@ void SceneLukiraVector::photoSaved(bool written, int number, RenderTexture* phot
     captureButton->runAction(Sequence::create(DelayTime::create(1.5f), Show::create(), FadeIn::create(0.5f)).get());
     TaviAudio::playEffect("sfx/kamera");
 
+    photo->setPosition(512, 386);
     photo->setScale(0);
     addChild(photo, 5);
     photo->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.5f, 0.35f)), DelayTime::create(0.5f),
