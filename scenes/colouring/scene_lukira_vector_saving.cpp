@@ -21,6 +21,7 @@
 #include "engine/input/key_code.h"
 #include "engine/nodes/clipping_node.h"
 #include "engine/nodes/layer_color.h"
+#include "engine/nodes/layer_color_group.h"
 #include "engine/nodes/menu.h"
 #include "engine/nodes/menu_item_image.h"
 #include "engine/nodes/particle_system.h"
@@ -374,21 +375,26 @@ void SceneLukiraVector::photoSaved(bool written, int number, RenderTexture* phot
                                       EaseBackIn::create(ScaleTo::create(0.5f, 0)), RemoveSelf::create())
                          .get());
 
+    // The shadow, the dimmer and the flash cost one layer of fill where
+    // they overlap (each still at its own z, under and over what lies between).
+    RefPtr<lk::nodes::LayerColorGroup> veil = lk::nodes::LayerColorGroup::create();
+    const lk::Size win = GlobalVar::winSize;
+
     // The shadow shrinks around the screen's centre, 2 above it, like the photo.
-    RefPtr<lk::nodes::LayerColor> shadow = fullScreenLayer(lk::Color4B(0, 0, 0, 180));
+    RefPtr<lk::nodes::LayerColor> shadow = veil->createLayer(lk::Color4B(0, 0, 0, 180), win.width, win.height);
     shadow->setAnchorPoint(Vec2(0.5f, 0.5f));
-    shadow->setPosition(GlobalVar::winSize.width / 2, GlobalVar::winSize.height / 2 + 2);
+    shadow->setPosition(win.width / 2, win.height / 2 + 2);
     shadow->setScale(0);
     addChild(shadow.get(), 4);
     shadow->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.5f, 0.36f)), DelayTime::create(0.5f),
                                        EaseBackIn::create(ScaleTo::create(0.5f, 0)), RemoveSelf::create())
                           .get());
 
-    RefPtr<lk::nodes::LayerColor> dimmer = fullScreenLayer(lk::Color4B(0, 0, 0, 150));
+    RefPtr<lk::nodes::LayerColor> dimmer = veil->createLayer(lk::Color4B(0, 0, 0, 150), win.width, win.height);
     addChild(dimmer.get(), 3);
     dimmer->runAction(Sequence::create(DelayTime::create(1.25f), RemoveSelf::create()).get());
 
-    RefPtr<lk::nodes::LayerColor> flash = fullScreenLayer(lk::Color4B(255, 255, 255, 255));
+    RefPtr<lk::nodes::LayerColor> flash = veil->createLayer(lk::Color4B(255, 255, 255, 255), win.width, win.height);
     addChild(flash.get(), 6);
     flash->runAction(Sequence::create(FadeOut::create(0.5f), RemoveSelf::create()).get());
 }
