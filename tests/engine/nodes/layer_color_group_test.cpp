@@ -72,7 +72,7 @@ RefPtr<scene::Node> stack(const Overlays& setup, LayerColorGroup* group) {
     return root;
 }
 
-// The pixels the queue's quads cover, counted with overlaps.
+// The pixels covered by a queue of quads only, counted with overlaps.
 float fill(const render::RenderQueue& queue) {
     float area = 0;
     const auto& v = queue.vertices();
@@ -106,6 +106,8 @@ TEST_F(LayerColorGroupTest, TheScreenIsAsWithEveryLayerWholeForAboutOneLayerOfFi
         {"dimmer gone", 0.36f, 120, Between::Nothing, false},
         {"a sprite over the shadow", 0.36f, 200, Between::SpriteOverShadow, true},
         {"a sprite aside", 0.36f, 200, Between::SpriteAside, true},
+        // Strokes may draw anywhere: nothing is combined across them.
+        {"strokes between", 0.36f, 200, Between::Strokes, true},
     };
     const float picture = kSize * kSize;
     for (const Overlays& setup : cases) {
@@ -117,23 +119,13 @@ TEST_F(LayerColorGroupTest, TheScreenIsAsWithEveryLayerWholeForAboutOneLayerOfFi
         plain->visit(plainQueue, AffineTransform(), 0);
         grouped->visit(groupedQueue, AffineTransform(), 0);
         EXPECT_LE(largestDifference(draw(plainQueue), draw(groupedQueue)), 2);
+        if (setup.between == Between::Strokes) continue;  // not quads: fill() cannot count them
         // The picture, the photo and a sprite between are drawn as before;
         // the layers cost one layer, plus a second over the photo and the sprite.
         const float others = picture + 20 * 16 + (setup.between == Between::Nothing ? 0 : 60);
         const float side = kSize * std::max(1.0f, setup.shadowScale);
         EXPECT_LE(fill(groupedQueue) - others, side * side + 2 * (20 * 16 + 60)) << fill(plainQueue) - others;
     }
-}
-
-TEST_F(LayerColorGroupTest, NothingIsCombinedAcrossANodeThatMayDrawAnywhere) {
-    const Overlays setup{"strokes between", 0.36f, 200, Between::Strokes, true};
-    RefPtr<scene::Node> plain = stack(setup, nullptr);
-    RefPtr<LayerColorGroup> group = LayerColorGroup::create();
-    RefPtr<scene::Node> grouped = stack(setup, group.get());
-    render::RenderQueue plainQueue, groupedQueue;
-    plain->visit(plainQueue, AffineTransform(), 0);
-    grouped->visit(groupedQueue, AffineTransform(), 0);
-    EXPECT_LE(largestDifference(draw(plainQueue), draw(groupedQueue)), 2);
 }
 
 TEST_F(LayerColorGroupTest, AMemberThatLeavesIsNoLongerCombinedAndTheOthersDrawOnTheirOwn) {

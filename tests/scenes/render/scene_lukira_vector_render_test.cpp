@@ -189,3 +189,20 @@ TEST_F(CanvasRenderTest, APhotoHoldsTheScreenWithoutItsTrayAndShowsItUnmovedWhil
     ASSERT_EQ(photo.height(), 768);
     EXPECT_EQ(differingPixels(photo, withoutTray), 0);
 }
+
+TEST_F(CanvasRenderTest, TheGameEndingWhileAPhotoIsHeldSavesTheScreenItself) {
+    open();
+    drawFrame();
+    rub({535, 525}, {560, 525});
+    for (int i = 0; i < 40; ++i) drawFrame();
+    tap(60, 60);
+    drawFrame();  // the photo is drawn and stands in the screen's place
+    SceneLukiraVector::saveBeforeExit();
+    for (int i = 0; i < 600 && SceneLukiraVector::isSavingBeforeExit(); ++i) {
+        lk::render::renderDevice().waitForPendingSaves();
+        drawFrame();
+    }
+    const lk::image::Image background = lk::image::decodeImageFile(writable("Art16BGWork.png"));
+    ASSERT_EQ(background.width(), 1024);
+    EXPECT_EQ(at(background, 540, 525), kDarkBrown);
+}
