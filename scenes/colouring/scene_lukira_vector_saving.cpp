@@ -28,7 +28,6 @@
 #include "engine/nodes/render_texture.h"
 #include "engine/nodes/sprite.h"
 #include "engine/nodes/texture_cache.h"
-#include "engine/render/render_device.h"
 #include "engine/storage/file_utils.h"
 #include "engine/storage/paired_files.h"
 #include "engine/image/image_decoder.h"
