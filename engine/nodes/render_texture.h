@@ -63,6 +63,11 @@ public:
     // when anyone sees it.
     using SaveCompletion = std::function<void(bool, const std::string&)>;
     void saveToFile(const std::string& path, bool withAlpha, SaveCompletion completion = nullptr);
+    // As saveToFile, but the pixels are read a frame later: with the
+    // execution of deferred work after the one that carries out the drawing
+    // queued so far, when that drawing is done, so the read waits for
+    // nothing. The target is held until it is read.
+    void saveToFileAfterDrawing(const std::string& path, bool withAlpha, SaveCompletion completion = nullptr);
 
     // Several targets saved as one set of files under `marker`
     // (storage::writeFilesTogether): a later reader finds all of them new

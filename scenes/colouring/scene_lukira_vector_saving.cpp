@@ -318,18 +318,16 @@ void SceneLukiraVector::ButtonCaptureCallback(lk::scene::Node*) {
     // is done, so that no frame waits for it; the file is then encoded and
     // written off the main loop, and the steps below run at the pump after
     // it is complete.
-    lk::render::renderDevice().deferred().addCallback([this, number, photo] {
-        photo->saveToFile(picture_files::inWritableDirectory(picture_files::photoName(number)), true,
-                          [this, number, photo](bool written, const std::string& path) {
-                              logIfUnwritten(written, path);
-                              endCaptureHold();
-                              photoSaved(written, number, photo.get());
-                              // What follows the save comes after its saved step.
-                              setTrayShown(true);
-                              sparkles->setVisible(true);
-                              TaviAudio::playEffect("sfx/touch");
-                          });
-    });
+    photo->saveToFileAfterDrawing(picture_files::inWritableDirectory(picture_files::photoName(number)), true,
+                                  [this, number, photo](bool written, const std::string& path) {
+                                      logIfUnwritten(written, path);
+                                      endCaptureHold();
+                                      photoSaved(written, number, photo.get());
+                                      // What follows the save comes after its saved step.
+                                      setTrayShown(true);
+                                      sparkles->setVisible(true);
+                                      TaviAudio::playEffect("sfx/touch");
+                                  });
 }
 
 void SceneLukiraVector::holdCapture(RenderTexture* photo) {
