@@ -66,7 +66,8 @@ public:
     // As saveToFile, but the pixels are read a frame later: with the
     // execution of deferred work after the one that carries out the drawing
     // queued so far, when that drawing is done, so the read waits for
-    // nothing. The target is held until it is read.
+    // nothing (what is drawn into the target meanwhile is in the file too).
+    // The target is held until it is read.
     void saveToFileAfterDrawing(const std::string& path, bool withAlpha, SaveCompletion completion = nullptr);
 
     // Several targets saved as one set of files under `marker`
