@@ -26,7 +26,8 @@ public:
         const std::vector<Piece>* pieces = group_->piecesOf(this);
         if (!pieces) return LayerColor::draw(queue, world, flags);
         for (const Piece& piece : *pieces)
-            addLocalQuad(queue, parentWorld_, piece.rect, QuadUV{}, piece.color, 0, render::BlendMode::Normal);
+            addLocalQuad(queue, parentWorld_, piece.rect, QuadUV{}, piece.color, 0,
+                         render::BlendMode::Normal);
     }
 
 private:
@@ -65,8 +66,8 @@ void measure(const scene::Node* node, const AffineTransform& toParent, Cover& co
         dynamic_cast<const RenderTexture*>(node)) {
         const Rect box = localBox(node);
         if (box.size.width > 0 && box.size.height > 0) cover.boxes.push_back(toParent.applyRect(box));
-    } else if (kind != typeid(scene::Node) && kind != typeid(scene::Layer) && !dynamic_cast<const Menu*>(node) &&
-               !dynamic_cast<const MenuItem*>(node)) {
+    } else if (kind != typeid(scene::Node) && kind != typeid(scene::Layer) &&
+               !dynamic_cast<const Menu*>(node) && !dynamic_cast<const MenuItem*>(node)) {
         cover.everywhere = true;
         return;
     }
@@ -83,7 +84,8 @@ struct Entry {
 
 Color4B toBytes(const Color4F& premultiplied) {
     auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return Color4B(byte(premultiplied.r), byte(premultiplied.g), byte(premultiplied.b), byte(premultiplied.a));
+    return Color4B(byte(premultiplied.r), byte(premultiplied.g), byte(premultiplied.b),
+                   byte(premultiplied.a));
 }
 
 }  // namespace
@@ -116,11 +118,13 @@ const std::vector<LayerColorGroup::Piece>* LayerColorGroup::piecesOf(const Layer
     if (!parent) return nullptr;
     // The lowest visible member of this parent plans for all of them.
     for (const auto& child : parent->getChildren()) {
-        if (!child->isVisible() || std::find(members_.begin(), members_.end(), child.get()) == members_.end()) continue;
+        if (!child->isVisible() || std::find(members_.begin(), members_.end(), child.get()) == members_.end())
+            continue;
         if (child.get() == member) plan(parent);
         break;
     }
-    const size_t index = static_cast<size_t>(std::find(members_.begin(), members_.end(), member) - members_.begin());
+    const size_t index =
+        static_cast<size_t>(std::find(members_.begin(), members_.end(), member) - members_.begin());
     return planned_[index] ? &pieces_[index] : nullptr;
 }
 
@@ -143,7 +147,8 @@ void LayerColorGroup::plan(scene::Node* parent) {
         if (member) {
             entry.member = static_cast<int>(found - members_.begin());
             entry.rect = child->getNodeToParentTransform().applyRect(localBox(child.get()));
-            entry.color = Color4F(premultipliedColor(child->getDisplayedColor(), child->getDisplayedOpacity()));
+            entry.color =
+                Color4F(premultipliedColor(child->getDisplayedColor(), child->getDisplayedOpacity()));
         } else {
             measure(child.get(), child->getNodeToParentTransform(), entry.cover);
         }
@@ -199,8 +204,8 @@ void LayerColorGroup::plan(scene::Node* parent) {
                 if (!entry.rect.containsPoint(centre)) continue;
                 if (owner < 0) owner = entry.member;
                 const float keep = 1.0f - entry.color.a;
-                run = Color4F(entry.color.r + run.r * keep, entry.color.g + run.g * keep, entry.color.b + run.b * keep,
-                              entry.color.a + run.a * keep);
+                run = Color4F(entry.color.r + run.r * keep, entry.color.g + run.g * keep,
+                              entry.color.b + run.b * keep, entry.color.a + run.a * keep);
             }
             flush();
         }

@@ -1,5 +1,7 @@
 // Colour layers of one parent drawn as one layer where they overlap: the
 // screen comes out as with every layer drawn whole, for less fill.
+#include "engine/nodes/layer_color_group.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 
 #include "engine/nodes/draw_node.h"
 #include "engine/nodes/layer_color.h"
-#include "engine/nodes/layer_color_group.h"
 #include "engine/nodes/sprite.h"
 #include "engine/nodes/texture.h"
 #include "tests/engine/nodes/nodes_gl_fixture.h"
@@ -41,7 +42,8 @@ RefPtr<scene::Node> stack(const Overlays& setup, LayerColorGroup* group) {
     image::Image picture(64, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
-            picture.setPixel(x, y, Color4B(static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 4), 90, 255));
+            picture.setPixel(x, y,
+                             Color4B(static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 4), 90, 255));
     RefPtr<Sprite> background = Sprite::createWithTexture(Texture::create(picture));
     background->setPosition(32, 32);
     root->addChild(background.get(), 0);
@@ -50,7 +52,8 @@ RefPtr<scene::Node> stack(const Overlays& setup, LayerColorGroup* group) {
     dimmer->setVisible(setup.dimmerShown);
     root->addChild(dimmer.get(), 3);
     if (setup.between == Between::SpriteOverShadow || setup.between == Between::SpriteAside) {
-        RefPtr<Sprite> cap = Sprite::createWithTexture(Texture::create(image::Image(10, 6, Color4B(0, 255, 0, 255))));
+        RefPtr<Sprite> cap =
+            Sprite::createWithTexture(Texture::create(image::Image(10, 6, Color4B(0, 255, 0, 255))));
         cap->setPosition(setup.between == Between::SpriteAside ? Vec2(56, 58) : Vec2(38, 36));
         root->addChild(cap.get(), 4);
     } else if (setup.between == Between::Strokes) {
@@ -63,7 +66,8 @@ RefPtr<scene::Node> stack(const Overlays& setup, LayerColorGroup* group) {
     shadow->setPosition(32, 34);
     shadow->setScale(setup.shadowScale);
     root->addChild(shadow.get(), 4);
-    RefPtr<Sprite> photo = Sprite::createWithTexture(Texture::create(image::Image(20, 16, Color4B(40, 60, 230, 255))));
+    RefPtr<Sprite> photo =
+        Sprite::createWithTexture(Texture::create(image::Image(20, 16, Color4B(40, 60, 230, 255))));
     photo->setPosition(30, 33);
     root->addChild(photo.get(), 5);
     RefPtr<LayerColor> flash = layer(Color4B(255, 255, 255, 255));
@@ -88,7 +92,8 @@ float fill(const render::RenderQueue& queue) {
 
 int largestDifference(const image::Image& a, const image::Image& b) {
     int largest = 0;
-    for (size_t i = 0; i < a.bytes().size(); ++i) largest = std::max(largest, std::abs(a.bytes()[i] - b.bytes()[i]));
+    for (size_t i = 0; i < a.bytes().size(); ++i)
+        largest = std::max(largest, std::abs(a.bytes()[i] - b.bytes()[i]));
     return largest;
 }
 
