@@ -26,7 +26,7 @@ public:
         const std::vector<Piece>* pieces = group_->piecesOf(this);
         if (!pieces) return LayerColor::draw(queue, world, flags);
         for (const Piece& piece : *pieces)
-            addLocalQuad(queue, parentWorld_, piece.rect, QuadUV{}, piece.color, 0,
+            addLocalQuad(queue, parentWorld_, piece.rect, QuadUV{}, piece.color, render::TextureHandle(),
                          render::BlendMode::Normal);
     }
 
