@@ -166,7 +166,8 @@ private:
     void setWorkAside(int unreadable);
     void restoreOldPicture();
     void finishLeaving();
-    // Runs `steps` in order, one in each of the next frames' steps.
+    // Runs `steps` in order, one in each of the next frames' steps (all at
+    // once when the save runs because the process ends).
     void runOneAFrame(std::vector<std::function<void()>> steps);
     // Draws into `figure` the part of `shot` (the whole screen as saved)
     // that the moved screen puts on it, kept where `mask` has alpha above 0.
@@ -240,6 +241,7 @@ private:
     bool hasChanges = false;
     bool leaving = false;     // playClosing has run
     bool workSaving = false;  // the leaving save is asked for and not yet done
+    bool savingForExit = false;  // the leaving save runs because the process ends
     int picture = 0;
     int selectedPart = -1;
     int currentTool = 11;

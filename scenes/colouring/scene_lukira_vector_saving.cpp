@@ -255,6 +255,11 @@ void SceneLukiraVector::saveWork(lk::image::Image background, lk::image::Image f
 }
 
 void SceneLukiraVector::runOneAFrame(std::vector<std::function<void()>> steps) {
+    if (savingForExit) {
+        // Queued in order, each read still follows the drawing it reads.
+        for (auto& step : steps) step();
+        return;
+    }
     auto left = std::make_shared<std::deque<std::function<void()>>>(steps.begin(), steps.end());
     schedule(
         [this, left](float) {
@@ -290,6 +295,8 @@ void SceneLukiraVector::saveBeforeExit() {
     SceneLukiraVector* canvas = runningCanvas();
     if (!canvas || !canvas->hasChanges || canvas->leaving) return;
     LK_LOGI(kTag, "saving picture %d before the game ends", canvas->picture);
+    // Nobody watches the last frames: the snapshot's steps all run in one.
+    canvas->savingForExit = true;
     // The work is drawn from the screen itself, not from a photo held on it.
     canvas->endCaptureHold();
     canvas->playClosing();
