@@ -143,7 +143,9 @@ protected:
     // the chooser's pictures, decoded on worker threads, are in, so the
     // number of frames varies; false when that takes over ten seconds.
     bool framesUntilLeft() {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        // A guard against a screen that never leaves, not a time limit: a
+        // sanitizer build on a busy machine takes many seconds to save.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
         while (dynamic_cast<SceneLukiraVector*>(runningLayer())) {
             if (std::chrono::steady_clock::now() > end) return false;
             frame();
