@@ -32,7 +32,7 @@ struct Picture {
 
     Picture() {
         auto add = [this](RefPtr<scene::Node> node, int z) {
-            root->addChild(node.get(), z);
+            root->addChild(node, z);
             return node.get();
         };
         white = static_cast<LayerColor*>(add(LayerColor::create(Color4B(255, 255, 255, 255), 64, 64), 0));
@@ -152,7 +152,7 @@ TEST_F(DrawingCacheTest, DrawsOthersInTheRunAfterThePictureOnlyWhereTheyStandCle
     // after the picture, which stays the same while it moves.
     auto between = LayerColor::create(Color4B(0, 0, 255, 255), 4, 4);
     between->setPosition(50, 20);
-    picture.root->addChild(between.get(), 0);
+    picture.root->addChild(between, 0);
     for (int f = 0; f < 3; ++f) expectSameAsInPlace(picture, "settling");
     const uint64_t redraws = picture.cache->redraws();
     between->setPosition(52, 20);
