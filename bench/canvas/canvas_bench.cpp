@@ -303,8 +303,8 @@ double median(std::vector<double> values) {
 }
 
 // Opens `picture`, paints every part with a short rub (crayon 11, colour),
-// lets the tray and the stars settle, then times idle frames and frames of
-// a long rub inside part 1.
+// lets the tray, the stars and the finished picture's celebration settle,
+// then times idle frames and frames of a long rub inside part 1.
 PaintedFigures paintedFrames(World& w, int picture) {
     PaintedFigures figures;
     SceneLukiraVector* canvas = w.open(picture);
@@ -323,7 +323,8 @@ PaintedFigures paintedFrames(World& w, int picture) {
         w.touch(2, at.x, at.y);
         w.frame();
     }
-    for (int f = 0; f < 60; ++f) w.frame();
+    // The last part finishes the picture: its hop and wave end first.
+    for (int f = 0; f < 150; ++f) w.frame();
     auto fill = [&w] {
         const lk::gl::FrameReport& report = w.renderer->lastFrame();
         return (report.scene.filledPixels + report.targets.filledPixels) / 1e6;

@@ -1,32 +1,36 @@
 // DrawingCache: a run of a node's children drawn from one render target of
 // the framebuffer's size, instead of each of them, every frame that they
 // would draw the same. Given to the node with setSubtreeDrawer; the
-// children it covers stay in the graph with their places and meaning.
+// children it covers (its members) stay in the graph with their places and
+// meaning.
 //
-// Each frame the covered children are visited into a scratch queue; when
-// that draw data (and the content of every render target it shows) is what
-// the target holds, the frame draws one quad of the target in the run's
-// place, else the run is drawn into the target again first; a run that
-// changes frame after frame draws in place until it stands still. So the
-// cache follows any change of the covered nodes, and costs one
-// full-screen quad a frame while nothing changes. The pixels are those of the children
-// drawn in place: the target has the framebuffer's pixels and view, and
-// the run begins with opaque nodes that cover the screen (a cache over
-// transparent pixels may round differently from drawing in place).
+// Each frame every child of the run is visited into a scratch queue of its
+// own and compared with what it drew the frame before (its draw data and
+// the content of every render target it shows). The target holds the
+// picture of the members that stood still this frame and the last; the
+// frame draws one quad of it, drawing it again first when what it stands
+// for changed. The members that changed (strokes following a finger, a
+// tray sliding away) and other children of the run that draw are drawn
+// right after the picture where their drawing stands clear of every member
+// pictured after them; where not, the picture ends before them and the
+// rest of the run draws in place. So the cache follows any change of the
+// covered nodes and costs one full-screen quad a frame while nothing
+// changes.
 //
-// The run must be contiguous in the node's draw order: between the first
-// and the last covered child only children that draw nothing. Where it is
-// not, or when drawing into a target rather than the frame (a capture of
-// the screen), the children are drawn in place as usual. The vertex count
-// of the frame counts the covered children as drawn, as if they had been.
-// Main thread only.
+// The pixels are those of the children drawn in place: the target has the
+// framebuffer's pixels and view, and the run begins with opaque nodes that
+// cover the screen (a cache over transparent pixels may round differently).
+// Where the run cannot be drawn this way, or when drawing into a target
+// rather than the frame (a capture of the screen), the children are drawn
+// in place as usual. The vertex count of the frame counts the members as
+// drawn in place. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
-#include "engine/base/size.h"
 #include "engine/nodes/render_texture.h"
 #include "engine/render/render_queue.h"
 #include "engine/scene/node.h"
@@ -39,35 +43,44 @@ public:
     // by address with the node's children, never followed otherwise, so a
     // member that leaves the node is simply no longer drawn from here.
     static RefPtr<DrawingCache> create(const std::vector<scene::Node*>& members);
-
     void drawSubtree(scene::Node& node, render::RenderQueue& queue, const AffineTransform& world,
                      uint32_t flags) override;
 
     // Frames that drew the target and then used it; that used it as it
-    // was; that drew the run in place because it kept changing.
+    // was; that drew the run in place.
     uint64_t redraws() const { return redraws_; }
     uint64_t hits() const { return hits_; }
     uint64_t inPlace() const { return inPlace_; }
 
 private:
+    // A child of the run as it drew the last frame.
+    struct Seen {
+        render::RenderQueue drawing;
+        std::vector<uint64_t> stamps;  // of the render targets it shows
+        uint64_t version = 0;          // raised whenever its drawing changes
+        uint64_t frame = 0;            // the last frame it was seen
+        bool changed = false;          // in the last frame it was seen
+        bool changedBefore = false;    // in the frame before that
+    };
+
     bool isMember(const scene::Node* child) const { return members_.count(child) != 0; }
-    // Draws the covered children [first, last] from the target; false when
-    // they are to be drawn in place (no target, draw data a target cannot
-    // hold, or a run that keeps changing).
-    bool drawRun(const std::vector<RefPtr<scene::Node>>& children, size_t first, size_t last,
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    // Draws the children of the run [first, last] that the picture stands
+    // for, and returns the first child the caller still draws in place
+    // (kNone: all of them).
+    size_t drawRun(const std::vector<RefPtr<scene::Node>>& children, size_t first, size_t last,
                  render::RenderQueue& queue, const AffineTransform& world, uint32_t flags);
-    // Whether the scratch drawing is the one seen last.
-    bool matchesSeen() const;
+    // Visits `child` into its own record; true when it drew something else than before.
+    bool look(scene::Node* child, const AffineTransform& world, uint32_t flags);
 
     std::unordered_set<const scene::Node*> members_;
+    std::unordered_map<const scene::Node*, Seen> seen_;
     RefPtr<RenderTexture> target_;
-    render::RenderQueue scratch_, held_;
-    // held_: the run's drawing as last seen; the target holds it when targetHolds_.
-    std::vector<uint64_t> scratchStamps_, heldStamps_;
-    AffineTransform seenView_;
-    bool seen_ = false;
+    // What the target holds: the members drawn into it with their versions.
+    std::vector<std::pair<const scene::Node*, uint64_t>> held_;
+    AffineTransform heldView_;
     bool targetHolds_ = false;
-    bool lastChanged_ = false;
+    uint64_t frame_ = 0;
     uint64_t redraws_ = 0;
     uint64_t hits_ = 0;
     uint64_t inPlace_ = 0;

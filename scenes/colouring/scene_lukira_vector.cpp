@@ -274,10 +274,10 @@ void SceneLukiraVector::createCanvases() {
 }
 
 void SceneLukiraVector::cacheStillPicture() {
-    // Everything under the tray, from the white up to the outline: the
-    // background's painting and strokes come between white and parts, so
-    // they are covered too, and a frame draws them as one picture while
-    // none of them changes.
+    // The screen from the white up to the crayon cap: the background's
+    // painting and strokes, the part images and the outline, the tray, the
+    // restored figure and the parts' paint. What a finger paints and the
+    // tray while it slides change, and draw apart from the picture then.
     std::vector<lk::scene::Node*> still{whiteLayer};
     still.insert(still.end(), whiteTiles.begin(), whiteTiles.end());
     if (savedBackground) still.push_back(savedBackground);
@@ -287,6 +287,9 @@ void SceneLukiraVector::cacheStillPicture() {
         if (node) still.push_back(node);
     still.insert(still.end(), partSprites.begin(), partSprites.end());
     still.push_back(lineArt);
+    still.insert(still.end(), tools.begin(), tools.end());
+    if (savedFigure) still.push_back(savedFigure);
+    still.insert(still.end(), partClips.begin(), partClips.end());
     setSubtreeDrawer(lk::nodes::DrawingCache::create(still));
 }
 

@@ -103,20 +103,33 @@ TEST_F(DrawingCacheTest, DrawsWhatInPlaceDrawsAndRedrawsOnlyWhenACoveredNodeChan
         std::function<void()> change;
         Outcome outcome;
     };
+    // A member that changed this frame or the last is left out of the
+    // picture (here the strokes, last of the run, draw after it).
+    auto stroke = [&] { picture.strokes->drawSegment(Vec2(5, 5), Vec2(5, 30), 2, Color4F(0, 0, 0, 1)); };
     const Step steps[] = {
-        {"first frame", [] {}, Redraw},
-        {"nothing changed", [] {}, Hit},
+        {"first frame: everything is new", [] {}, InPlace},
+        {"second frame", [] {}, InPlace},
+        {"all still", [] {}, Redraw},
+        {"still", [] {}, Hit},
         {"a node outside the run moved", [&] { picture.above->setPosition(40, 50); }, Hit},
-        {"a covered node moved", [&] { picture.square->setPosition(12, 10); }, Redraw},
+        {"strokes drawn: they go after a picture without them", stroke, Redraw},
+        {"strokes drawn again", stroke, Hit},
+        {"and again", stroke, Hit},
+        {"the strokes stand still", [] {}, Hit},
+        {"the whole picture again", [] {}, Redraw},
         {"still", [] {}, Hit},
-        {"a covered node's opacity", [&] { picture.square->setOpacity(90); }, Redraw},
-        // Changes frame after frame: in place until it stands still.
-        {"paint baked into the covered target", [&] { picture.paint(Color4B(200, 0, 200, 255), 20); }, InPlace},
-        {"a stroke added", [&] { picture.strokes->drawSegment(Vec2(5, 5), Vec2(5, 30), 2, Color4F(0, 0, 0, 1)); },
-         InPlace},
-        {"standing still again", [] {}, Redraw},
+        {"paint baked into the covered target", [&] { picture.paint(Color4B(200, 0, 200, 255), 20); }, Redraw},
         {"still", [] {}, Hit},
+        {"still", [] {}, Redraw},
+        {"a covered node moved and faded", [&] {
+             picture.square->setPosition(12, 10);
+             picture.square->setOpacity(90);
+         }, Redraw},
+        {"still", [] {}, Hit},
+        {"still", [] {}, Redraw},
         {"a covered node hidden", [&] { picture.square->setVisible(false); }, Redraw},
+        {"still", [] {}, Hit},
+        {"still", [] {}, Redraw},
         {"still", [] {}, Hit},
     };
     for (const Step& step : steps) {
@@ -131,31 +144,34 @@ TEST_F(DrawingCacheTest, DrawsWhatInPlaceDrawsAndRedrawsOnlyWhenACoveredNodeChan
     EXPECT_EQ(at(frame(picture.root.get()).pixels, 42, 42), Color4B(0, 200, 0, 255));
 }
 
-TEST_F(DrawingCacheTest, DrawsInPlaceWhereTheRunIsBrokenOrTheDrawingGoesIntoATarget) {
+TEST_F(DrawingCacheTest, DrawsOthersInTheRunAfterThePictureOnlyWhereTheyStandClearOfIt) {
     Picture picture;
+    picture.strokes->drawSegment(Vec2(0, 2), Vec2(30, 2), 3, Color4F(0, 0, 1, 1));
     picture.root->setSubtreeDrawer(picture.cache);
-    frame(picture.root.get());
-    ASSERT_EQ(picture.cache->redraws(), 1u);
-
-    // Something of its own between covered nodes (after the canvas, before
-    // the strokes): the run cannot stand in.
+    // Between the canvas and the strokes: clear of the strokes, it is drawn
+    // after the picture, which stays the same while it moves.
     auto between = LayerColor::create(Color4B(0, 0, 255, 255), 4, 4);
+    between->setPosition(50, 20);
     picture.root->addChild(between, 0);
-    expectSameAsInPlace(picture, "broken run");
-    EXPECT_EQ(picture.cache->redraws() + picture.cache->hits() + picture.cache->inPlace(), 1u);
-    // Hidden, it draws nothing and the run holds again.
-    between->setVisible(false);
-    expectSameAsInPlace(picture, "run whole again");
+    for (int f = 0; f < 3; ++f) expectSameAsInPlace(picture, "settling");
+    const uint64_t redraws = picture.cache->redraws();
+    between->setPosition(52, 20);
+    expectSameAsInPlace(picture, "moved, clear of the strokes");
+    EXPECT_EQ(picture.cache->redraws(), redraws);
+    // Over the strokes: the picture ends before it.
+    between->setPosition(10, 0);
+    expectSameAsInPlace(picture, "over the strokes");
+    expectSameAsInPlace(picture, "over the strokes, still");
+    EXPECT_EQ(picture.cache->redraws(), redraws + 1);
 
     // A capture of the tree into a target draws the nodes themselves.
-    const uint64_t redraws = picture.cache->redraws(), hits = picture.cache->hits();
+    const uint64_t before = picture.cache->redraws() + picture.cache->hits() + picture.cache->inPlace();
     auto shot = RenderTexture::create(64, 64);
     shot->begin();
     shot->visit(picture.root.get());
     shot->end();
     renderer_->flushNow();
-    EXPECT_EQ(picture.cache->redraws(), redraws);
-    EXPECT_EQ(picture.cache->hits(), hits);
+    EXPECT_EQ(picture.cache->redraws() + picture.cache->hits() + picture.cache->inPlace(), before);
     EXPECT_EQ(renderer_->readTarget(shot->target()).pixelAt(54, 63 - 54), Color4B(255, 0, 0, 255));
 }
 
