@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <string>
 
 #include "engine/base/log.h"
 
@@ -21,10 +22,23 @@ void initCurlOnce() {
     });
 }
 
-size_t appendBody(char* data, size_t size, size_t count, void* body) {
-    static_cast<std::vector<char>*>(body)->insert(static_cast<std::vector<char>*>(body)->end(), data,
-                                                  data + size * count);
-    return size * count;
+// Where a transfer's body goes, and how much of it may come.
+struct BodySink {
+    std::vector<char>* body;
+    size_t limit;
+    bool overflowed = false;
+};
+
+// Returning less than was handed makes libcurl end the transfer with a write error.
+size_t appendBody(char* data, size_t size, size_t count, void* sinkPointer) {
+    auto* sink = static_cast<BodySink*>(sinkPointer);
+    size_t bytes = size * count;
+    if (bytes > sink->limit - sink->body->size()) {
+        sink->overflowed = true;
+        return 0;
+    }
+    sink->body->insert(sink->body->end(), data, data + bytes);
+    return bytes;
 }
 
 int abortWhenStopping(void* abortFlag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -114,7 +128,8 @@ HttpResponse CurlHttpClient::perform(const HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+    BodySink sink{&response.body, request.maxBodyBytes};
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &abort_);
@@ -122,6 +137,10 @@ HttpResponse CurlHttpClient::perform(const HttpRequest& request) {
     if (rc == CURLE_OK) {
         response.succeeded = true;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+    } else if (sink.overflowed) {
+        response.body.clear();
+        response.error = "the reply's body is longer than " + std::to_string(request.maxBodyBytes) + " bytes";
+        LK_LOGI(kTag, "a request failed: %s", response.error.c_str());
     } else {
         response.error = errorText[0] ? errorText : curl_easy_strerror(rc);
         // The address may hold a key: it is not logged.

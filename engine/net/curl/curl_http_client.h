@@ -1,7 +1,8 @@
 // The HTTP client on libcurl: one worker thread takes requests off a queue
 // and performs them one at a time with its own easy handle. Connect and total
 // timeouts are set on every request; peer and host verification stay on; no
-// signals are used. Shutdown aborts a transfer that outlives its wait through
+// signals are used; a body past the request's cap ends the transfer as a
+// failure. Shutdown aborts a transfer that outlives its wait through
 // the progress callback. The public functions belong to the main thread.
 #pragma once
 

@@ -20,10 +20,13 @@ using namespace std::chrono_literals;
 namespace {
 
 // A one-thread HTTP server on 127.0.0.1 that records each request head and
-// either answers "ok" or keeps the connection open without a word.
+// answers "ok", keeps the connection open without a word, or streams a body
+// that never ends until the client hangs up.
+enum class Reply { Ok, Silent, Endless };
+
 class TinyServer {
 public:
-    explicit TinyServer(bool answers) : answers_(answers) {
+    explicit TinyServer(Reply reply) : reply_(reply) {
         listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -42,6 +45,7 @@ public:
         ::close(listener_);
     }
     std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    size_t bytesStreamed() const { return streamed_; }
     std::vector<std::string> heads() const {
         std::lock_guard<std::mutex> lock(mutex_);
         return heads_;
@@ -73,9 +77,20 @@ private:
                 std::lock_guard<std::mutex> lock(mutex_);
                 heads_.push_back(head);
             }
-            if (answers_) {
+            if (reply_ == Reply::Ok) {
                 const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
                 (void)::write(fd, reply, sizeof reply - 1);
+                ::close(fd);
+            } else if (reply_ == Reply::Endless) {
+                const char head[] = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+                (void)::send(fd, head, sizeof head - 1, MSG_NOSIGNAL);
+                const std::string chunk(64 * 1024, 'x');
+                // Up to 64 MB, far past any cap; stops when the client hangs up.
+                for (int i = 0; i < 1024 && !stop_; ++i) {
+                    ssize_t n = ::send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+                    if (n <= 0) break;
+                    streamed_ += static_cast<size_t>(n);
+                }
                 ::close(fd);
             } else {
                 open_.push_back(fd);
@@ -83,7 +98,8 @@ private:
         }
     }
 
-    bool answers_;
+    Reply reply_;
+    std::atomic<size_t> streamed_{0};
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
@@ -118,7 +134,7 @@ bool pumpUntil(HttpClient& client, Done done) {
 }  // namespace
 
 TEST(CurlHttpClient, ServerReceivesTheExactGetLineAndTheCallbackRunsOnPump) {
-    TinyServer server(true);
+    TinyServer server(Reply::Ok);
     CurlHttpClient client;
     const std::string path = "/api/app_open?key=0123456789abcdef0123456789abcdef&platform=android&package=";
     client.send({server.base() + path});  // fire-and-forget
@@ -155,7 +171,7 @@ TEST(CurlHttpClient, ARequestToAClosedPortFailsQuietly) {
 }
 
 TEST(CurlHttpClient, ShutdownWithARequestInFlightReturnsWithinItsBound) {
-    TinyServer server(false);
+    TinyServer server(Reply::Silent);
     bool called = false;
     auto client = std::make_unique<CurlHttpClient>();
     HttpRequest request{server.base() + "/never"};
@@ -172,6 +188,37 @@ TEST(CurlHttpClient, ShutdownWithARequestInFlightReturnsWithinItsBound) {
     EXPECT_FALSE(called);
     EXPECT_EQ(server.heads().size(), 1u);
     client->send({server.base() + "/after"});  // ignored, no crash
+}
+
+TEST(CurlHttpClient, ABodyPastTheCapEndsTheTransferAsAFailure) {
+    TinyServer server(Reply::Endless);
+    CurlHttpClient client;
+    std::vector<HttpResponse> responses;
+    HttpRequest request{server.base() + "/api/app_open"};
+    request.onResponse = [&responses](const HttpResponse& r) { responses.push_back(r); };
+    client.send(request);
+    ASSERT_TRUE(pumpUntil(client, [&] { return !responses.empty(); }));
+    EXPECT_FALSE(responses[0].succeeded);
+    EXPECT_EQ(responses[0].error, "the reply's body is longer than 16384 bytes");
+    EXPECT_TRUE(responses[0].body.empty());
+    // The client hung up long before the server's 64 MB were sent.
+    EXPECT_LT(server.bytesStreamed(), 16u * 1024 * 1024);
+}
+
+TEST(CurlHttpClient, ACallerThatExpectsMoreRaisesTheCap) {
+    TinyServer server(Reply::Ok);
+    CurlHttpClient client;
+    std::vector<HttpResponse> responses;
+    for (size_t cap : {size_t{1}, size_t{2}}) {
+        HttpRequest request{server.base() + "/small"};
+        request.maxBodyBytes = cap;
+        request.onResponse = [&responses](const HttpResponse& r) { responses.push_back(r); };
+        client.send(request);
+    }
+    ASSERT_TRUE(pumpUntil(client, [&] { return responses.size() == 2; }));
+    EXPECT_FALSE(responses[0].succeeded);  // "ok" is two bytes
+    EXPECT_TRUE(responses[1].succeeded);
+    EXPECT_EQ(std::string(responses[1].body.begin(), responses[1].body.end()), "ok");
 }
 
 TEST(RecordingHttpClient, RecordsUrlsInOrderAndAnswersOnPump) {
