@@ -60,7 +60,7 @@ std::string format(const char* pattern, int first, int second = 0) {
 
 }  // namespace
 
-namespace picture {
+namespace picture_files {
 
 std::string partImagePath(int picture, int partNumber) { return format("gfx/Art%d/%d.png", picture, partNumber); }
 std::string lineArtPath(int picture) { return format("gfx/Art%d/LineArt.png", picture); }
@@ -74,4 +74,4 @@ std::string inWritableDirectory(const std::string& name) {
     return lk::storage::FileUtils::joinPath(lk::storage::FileUtils::instance().writablePath(), name);
 }
 
-}  // namespace picture
+}  // namespace picture_files

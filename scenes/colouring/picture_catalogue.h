@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace picture {
+namespace picture_files {
 
 // "gfx/Art%d/%d.png": the shape of one part, opaque where the part is.
 std::string partImagePath(int picture, int partNumber);
@@ -28,4 +28,4 @@ std::string photoName(int number);
 // The full path of a bare name in the writable directory.
 std::string inWritableDirectory(const std::string& name);
 
-}  // namespace picture
+}  // namespace picture_files

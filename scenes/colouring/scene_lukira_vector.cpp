@@ -117,12 +117,6 @@ RefPtr<Sprite> fileSprite(const std::string& path, bool keepImage = false) {
     return pictures::orEmpty(texture ? Sprite::createWithTexture(texture) : nullptr);
 }
 
-RefPtr<lk::nodes::MenuItemImage> imageItem(const std::string& normal, const std::string& selected) {
-    RefPtr<Sprite> normalSprite = pictures::sheet(normal);
-    RefPtr<Sprite> selectedSprite = pictures::sheet(selected);
-    return lk::nodes::MenuItemImage::create(normalSprite.get(), selectedSprite.get());
-}
-
 RefPtr<ActionInterval> backOutMove(float seconds, Vec2 to) { return EaseBackOut::create(MoveTo::create(seconds, to)); }
 
 }  // namespace
@@ -150,7 +144,7 @@ bool SceneLukiraVector::init() {
     whiteLayer = white.get();
     addChild(white.get(), 0);
     createTools();
-    RefPtr<Sprite> outline = fileSprite(picture::lineArtPath(picture));
+    RefPtr<Sprite> outline = fileSprite(picture_files::lineArtPath(picture));
     unplaced.push_back(outline);
     lineArt = outline.get();
     lineArt->setPosition(catalogue::kLineArtCentre);
@@ -225,7 +219,7 @@ void SceneLukiraVector::createParts() {
     const int count = CustomVar::totalParts[picture];
     const Vec2* positions = CustomVar::partPositions[picture];
     for (int part = 1; part <= count; ++part) {
-        RefPtr<Sprite> sprite = fileSprite(picture::partImagePath(picture, part), true);
+        RefPtr<Sprite> sprite = fileSprite(picture_files::partImagePath(picture, part), true);
         sprite->setPosition(positions[part - 1]);
         sprite->setTag(9);
         addChild(sprite.get(), 2);
@@ -250,18 +244,18 @@ void SceneLukiraVector::createMenuAndEmitter() {
     backButton = back.get();
     backButton->setPosition(60, 708);
     RefPtr<lk::nodes::MenuItemImage> capture =
-        imageItem("SceneLukira/ButtonCapture1.png", "SceneLukira/ButtonCapture2.png");
+        pictures::button("SceneLukira/ButtonCapture1.png", "SceneLukira/ButtonCapture2.png");
     captureButton = capture.get();
     captureButton->setCallback([this](lk::scene::Node* sender) { ButtonCaptureCallback(sender); });
     captureButton->setPosition(60, 60);
-    RefPtr<lk::nodes::MenuItemImage> undo = imageItem("SceneLukira/ButtonUndo3.png", "SceneLukira/ButtonUndo3.png");
+    RefPtr<lk::nodes::MenuItemImage> undo = pictures::button("SceneLukira/ButtonUndo3.png", "SceneLukira/ButtonUndo3.png");
     undoButton = undo.get();
     undoButton->setCallback([this](lk::scene::Node* sender) { ButtonUndoCallback(sender); });
     undoButton->setPosition(60, 384);
     RefPtr<lk::nodes::MenuItemImage> colourState =
-        imageItem("SceneLukira/ButtonCrayon2.png", "SceneLukira/ButtonCrayon2.png");
+        pictures::button("SceneLukira/ButtonCrayon2.png", "SceneLukira/ButtonCrayon2.png");
     RefPtr<lk::nodes::MenuItemImage> patternState =
-        imageItem("SceneLukira/ButtonCrayon1.png", "SceneLukira/ButtonCrayon1.png");
+        pictures::button("SceneLukira/ButtonCrayon1.png", "SceneLukira/ButtonCrayon1.png");
     RefPtr<lk::nodes::MenuItemToggle> toggle = lk::nodes::MenuItemToggle::create(
         {colourState.get(), patternState.get()}, [this](lk::scene::Node* sender) { ButtonCrayonCallback(sender); });
     crayonToggle = toggle.get();

@@ -71,7 +71,7 @@ void SceneLukiraVector::restoreWork() {
     auto& files = lk::storage::FileUtils::instance();
     // A leaving save cut off while its files were renamed is finished now,
     // one cut off before is thrown away: the two files are one save's pair.
-    lk::storage::settleFiles(picture::inWritableDirectory(picture::workPairMarkerName(picture)), paths);
+    lk::storage::settleFiles(picture_files::inWritableDirectory(picture_files::workPairMarkerName(picture)), paths);
     if (!files.exists(paths[0]) || !files.exists(paths[1])) return;  // a restore needs both
     const lk::Size win = GlobalVar::winSize;
     const lk::image::Budget budget =
@@ -104,8 +104,8 @@ void SceneLukiraVector::restoreWork() {
 }
 
 std::vector<std::string> SceneLukiraVector::workPaths(int picture) {
-    return {picture::inWritableDirectory(picture::backgroundWorkName(picture)),
-            picture::inWritableDirectory(picture::figureWorkName(picture))};
+    return {picture_files::inWritableDirectory(picture_files::backgroundWorkName(picture)),
+            picture_files::inWritableDirectory(picture_files::figureWorkName(picture))};
 }
 
 void SceneLukiraVector::setWorkAside(int unreadable) {
@@ -123,7 +123,7 @@ void SceneLukiraVector::setWorkAside(int unreadable) {
 }
 
 void SceneLukiraVector::restoreOldPicture() {
-    const std::string path = picture::inWritableDirectory(picture::oldPictureName(picture));
+    const std::string path = picture_files::inWritableDirectory(picture_files::oldPictureName(picture));
     if (!lk::storage::FileUtils::instance().exists(path)) return;
     RefPtr<lk::nodes::Texture> whole = lk::nodes::TextureCache::shared().addImage(path);
     if (!whole) return;
@@ -208,7 +208,7 @@ void SceneLukiraVector::catchScreen(int) {
 
     const std::vector<std::string> paths = workPaths(picture);
     RenderTexture::saveTogether({{backgroundShot, paths[0], true}, {figure, paths[1], true}},
-                                picture::inWritableDirectory(picture::workPairMarkerName(picture)),
+                                picture_files::inWritableDirectory(picture_files::workPairMarkerName(picture)),
                                 [this, paths](bool written) {
                                     logIfUnwritten(written, paths[0] + " and " + paths[1]);
                                     workSaving = false;
@@ -310,7 +310,7 @@ void SceneLukiraVector::ButtonCaptureCallback(lk::scene::Node*) {
     // Until the photo is written nothing else may start (the saved step
     // sets the flag again and clears it 1.5 s later).
     freeze = true;
-    photo->saveToFile(picture::inWritableDirectory(picture::photoName(number)), true,
+    photo->saveToFile(picture_files::inWritableDirectory(picture_files::photoName(number)), true,
                       [this, number, photo](bool written, const std::string& path) {
                           logIfUnwritten(written, path);
                           photoSaved(written, number, photo.get());
@@ -328,7 +328,7 @@ void SceneLukiraVector::photoSaved(bool written, int number, RenderTexture* phot
     // A photo that is not on disk is not handed to the gallery, and its
     // number is used again by the next photo.
     if (written) {
-        GlobalVar::jniCopyScreenshot(picture::photoName(number));
+        GlobalVar::jniCopyScreenshot(picture_files::photoName(number));
         lk::storage::keyValueStore().setInt(kPhotoCounterKey, number < INT_MAX ? number + 1 : number);
     }
     freeze = true;

@@ -15,6 +15,7 @@
 #include "host/tavi_analytics.h"
 #include "scenes/custom_var.h"
 #include "scenes/start/scene_menu.h"
+#include "scenes/colouring/picture_catalogue.h"
 #include "scenes/colouring/scene_lukira_vector.h"
 #include "scenes/screen_protocol.h"
 #include "scenes/scene_pictures.h"
@@ -40,13 +41,6 @@ std::string numbered(const char* pattern, int number) {
     return text;
 }
 
-lk::RefPtr<lk::nodes::MenuItemImage> imageButton(const char* normal, const char* pressed,
-                                                 lk::nodes::MenuItem::Callback callback) {
-    auto normalImage = pictures::sheet(normal);
-    auto pressedImage = pictures::sheet(pressed);
-    return lk::nodes::MenuItemImage::create(normalImage.get(), pressedImage.get(), nullptr, std::move(callback));
-}
-
 // The page image of sheet `name`, as TaviRes::loadTexturePack reads it.
 std::string sheetImage(const char* name) { return TaviRes::getTexturePackPath(name) + ".png"; }
 
@@ -55,8 +49,7 @@ std::string sheetImage(const char* name) { return TaviRes::getTexturePackPath(na
 lk::RefPtr<lk::scene::Scene> ScenePilihGambar::scene() { return screen::makeScene<ScenePilihGambar>(); }
 
 std::string ScenePilihGambar::workFilePath(int id) {
-    return lk::storage::FileUtils::joinPath(lk::storage::FileUtils::instance().writablePath(),
-                                            numbered("Art%dOBJWork.png", id));
+    return picture_files::inWritableDirectory(picture_files::figureWorkName(id));
 }
 
 void ScenePilihGambar::prefetchWorks(int shownPage) {
@@ -76,7 +69,7 @@ bool ScenePilihGambar::init() {
     if (CustomVar::doTransition == 1) pictures = {sheetImage("SceneMenu"), "gfx/transisi.png", "gfx/eraser.png"};
     pictures.push_back(sheetImage("ScenePilihGambar"));
     pictures.push_back("gfx/ScenePilihGambar/BGPilihGambar.jpg");
-    for (int k = 0; k < kSlots; ++k) pictures.push_back(numbered("gfx/Art%d/LineArt.png", k));
+    for (int k = 0; k < kSlots; ++k) pictures.push_back(picture_files::lineArtPath(k));
     lk::nodes::TextureCache::shared().prefetch(pictures);
     prefetchWorks(CustomVar::lastPage);
     if (!Layer::init()) return false;
@@ -109,7 +102,7 @@ bool ScenePilihGambar::init() {
         clip->setAlphaThreshold(0);
         clips[k] = clip.get();
         addChild(clips[k], 1);
-        auto thumbnail = pictures::file(numbered("gfx/Art%d/LineArt.png", k));
+        auto thumbnail = pictures::file(picture_files::lineArtPath(k));
         thumbnails[k] = thumbnail.get();
         clips[k]->addChild(thumbnails[k]);
         thumbnails[k]->setOpacity(0);
@@ -131,10 +124,10 @@ bool ScenePilihGambar::init() {
     addChild(background, 0);
     for (auto* dot : dots) addChild(dot, 0);
 
-    auto next = imageButton("ScenePilihGambar/ButtonNext1.png", "ScenePilihGambar/ButtonNext2.png",
+    auto next = pictures::button("ScenePilihGambar/ButtonNext1.png", "ScenePilihGambar/ButtonNext2.png",
                             [this](lk::scene::Node* sender) { ButtonNextCallback(sender); });
     next->setPosition(lk::Vec2(745, 57) + half);
-    auto previous = imageButton("ScenePilihGambar/ButtonPrevious1.png", "ScenePilihGambar/ButtonPrevious2.png",
+    auto previous = pictures::button("ScenePilihGambar/ButtonPrevious1.png", "ScenePilihGambar/ButtonPrevious2.png",
                                 [this](lk::scene::Node* sender) { ButtonPreviousCallback(sender); });
     previous->setPosition(lk::Vec2(461, 57) + half);
     auto back = TaviRes::createButton(

@@ -19,7 +19,7 @@ lk::RefPtr<lk::scene::Scene> SceneBye::scene() { return screen::makeScene<SceneB
 bool SceneBye::init() {
     if (!Layer::init()) return false;
     TaviAnalytics::logScreen("SceneBye");
-    freeze_ = false;
+    freeze = false;
 
     auto ground = lk::nodes::LayerColor::create(lk::Color4B(255, 255, 255, 255));
     ground->setPosition(0, 0);
@@ -35,7 +35,7 @@ bool SceneBye::init() {
 }
 
 void SceneBye::playOpening() {
-    freeze_ = true;
+    freeze = true;
     TaviAudio::stopBackgroundMusic();
     runAction(Sequence::create(DelayTime::create(0.3f), CallFunc::create([this] { playClosing(); })).get());
     runAction(Sequence::create(DelayTime::create(2.0f), CallFunc::create([this] { afterOpening(); })).get());
@@ -44,6 +44,6 @@ void SceneBye::playOpening() {
 void SceneBye::playClosing() { TaviAudio::playEffect("sfx/bye"); }
 
 void SceneBye::afterOpening() {
-    freeze_ = false;
+    freeze = false;
     GlobalVar::jniExitApp();
 }

@@ -26,10 +26,10 @@ public:
     // Ends the application.
     void afterOpening();
 
-    bool isFrozen() const { return freeze_; }
+    bool isFrozen() const { return freeze; }
     lk::skeleton::SkeletonAnimation* figure() const { return figure_; }
 
 private:
-    bool freeze_ = false;
+    bool freeze = false;
     lk::skeleton::SkeletonAnimation* figure_ = nullptr;
 };

@@ -44,7 +44,7 @@ bool SceneExit::init() {
     TaviAnalytics::logScreen("SceneExit");
     screen::listenToKeys(this);
 
-    freeze_ = false;
+    freeze = false;
     route_ = kRouteMenu;
 
     auto backdrop = pictures::file("gfx/BGNotifikasi.jpg");
@@ -68,7 +68,7 @@ bool SceneExit::init() {
 
     auto close = TaviRes::createButton(
         "gfx/ButtonClose1.png", [this](lk::scene::Node* sender) { buttonCloseCallback(sender); }, 0, 1);
-    auto exit = parents::imageButton("DialogKeluar/ButtonKeluar1.png", "DialogKeluar/ButtonKeluar2.png",
+    auto exit = pictures::button("DialogKeluar/ButtonKeluar1.png", "DialogKeluar/ButtonKeluar2.png",
                                      [this](lk::scene::Node* sender) { buttonKeluarCallback(sender); });
     auto rating = TaviRes::createButton(
         "DialogKeluar/ButtonReview1.png", [this](lk::scene::Node* sender) { ButtonReviewCallback(sender); },
@@ -99,23 +99,23 @@ bool SceneExit::init() {
 }
 
 void SceneExit::playOpening() {
-    freeze_ = true;
+    freeze = true;
     runAction(Sequence::create(DelayTime::create(0.4f), CallFunc::create([this] { unfreeze(); })).get());
 }
 
-void SceneExit::unfreeze() { freeze_ = false; }
+void SceneExit::unfreeze() { freeze = false; }
 
 void SceneExit::buttonCloseCallback(lk::scene::Node*) {
-    if (freeze_) return;
+    if (freeze) return;
     route_ = kRouteMenu;
-    freeze_ = true;
+    freeze = true;
     playClosing();
     TaviAudio::playEffect("sfx/touch");
 }
 
 void SceneExit::buttonKeluarCallback(lk::scene::Node*) {
-    if (freeze_) return;
-    freeze_ = true;
+    if (freeze) return;
+    freeze = true;
     route_ = kRouteBye;
     playClosing();
     TaviAudio::playEffect("sfx/touch");
@@ -125,12 +125,12 @@ void SceneExit::buttonKeluarCallback(lk::scene::Node*) {
 void SceneExit::ButtonReviewCallback(lk::scene::Node*) { GlobalVar::jniShowRate(); }
 
 void SceneExit::onKeyPressed(int keyCode) {
-    if (keyCode != lk::input::kKeyBack || freeze_) return;
+    if (keyCode != lk::input::kKeyBack || freeze) return;
     buttonCloseCallback(this);
 }
 
 void SceneExit::playClosing() {
-    freeze_ = true;
+    freeze = true;
     afterClosing();
 }
 

@@ -33,7 +33,7 @@ public:
     void ButtonReviewCallback(lk::scene::Node* sender);
     void onKeyPressed(int keyCode);
 
-    bool isFrozen() const { return freeze_; }
+    bool isFrozen() const { return freeze; }
     lk::nodes::Sprite* heading() const { return heading_; }
     lk::nodes::MenuItemImage* closeButton() const { return closeButton_; }
     lk::nodes::MenuItemImage* exitButton() const { return exitButton_; }
@@ -43,7 +43,7 @@ private:
     // 0: the title screen; 1: the farewell.
     enum Route { kRouteMenu = 0, kRouteBye = 1 };
 
-    bool freeze_ = false;
+    bool freeze = false;
     int route_ = kRouteMenu;
     lk::nodes::Sprite* heading_ = nullptr;
     lk::nodes::MenuItemImage* closeButton_ = nullptr;

@@ -14,14 +14,6 @@ constexpr const char* kMarkerPicture = "internal/AdColor.png";
 constexpr float kMarkerScale = 0.65f;
 }  // namespace
 
-lk::RefPtr<lk::nodes::MenuItemImage> imageButton(const std::string& normalName,
-                                                 const std::string& pressedName,
-                                                 lk::nodes::MenuItem::Callback callback) {
-    auto normal = pictures::sheet(normalName);
-    auto pressed = pictures::sheet(pressedName);
-    return lk::nodes::MenuItemImage::create(normal.get(), pressed.get(), nullptr, std::move(callback));
-}
-
 void attachLinkMarker(lk::nodes::MenuItemImage* button, MarkerCorner corner, float beyond, int zOrder) {
     auto marker = pictures::file(kMarkerPicture);
     marker->setScale(kMarkerScale);

@@ -1,25 +1,12 @@
-// Node makers shared by the parents' area and the exit screens: image
-// buttons from two sheet pictures, and the link marker that goes on every button leading out of
-// the game. The caller owns what it gets through the scene graph. Main
-// thread only.
+// The link marker that goes on every button of the parents' area and the
+// exit screens leading out of the game. Main thread only.
 #pragma once
-
-#include <string>
-
-#include "engine/base/ref.h"
-#include "engine/nodes/menu_item.h"
 
 namespace lk::nodes {
 class MenuItemImage;
-class Sprite;
 }  // namespace lk::nodes
 
 namespace parents {
-
-// An image button whose normal and pressed pictures are the two sheet frames.
-lk::RefPtr<lk::nodes::MenuItemImage> imageButton(const std::string& normalName,
-                                                 const std::string& pressedName,
-                                                 lk::nodes::MenuItem::Callback callback);
 
 enum class MarkerCorner { TopLeft, TopRight };
 

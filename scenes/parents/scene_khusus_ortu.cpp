@@ -14,7 +14,6 @@
 #include "engine/nodes/sprite.h"
 #include "host/tavi_analytics.h"
 #include "scenes/custom_var.h"
-#include "scenes/parents/parents_pictures.h"
 #include "scenes/scene_pictures.h"
 #include "scenes/parents/scene_persetujuan.h"
 #include "scenes/start/scene_menu.h"
@@ -46,7 +45,7 @@ bool SceneKhususOrtu::init() {
 
     winSize_ = lk::director::Director::instance().getVisibleSize();
     const float w = winSize_.width;
-    freeze_ = false;
+    freeze = false;
     route_ = kRouteMenu;
 
     auto backdrop = pictures::file("gfx/BGNotifikasi.jpg");
@@ -69,7 +68,7 @@ bool SceneKhususOrtu::init() {
     closeButton_ = close.get();
 
     auto settings =
-        parents::imageButton("SceneKhususOrtu/ButtonPengaturan1.png", "SceneKhususOrtu/ButtonPengaturan2.png",
+        pictures::button("SceneKhususOrtu/ButtonPengaturan1.png", "SceneKhususOrtu/ButtonPengaturan2.png",
                              [this](lk::scene::Node* sender) { ButtonPengaturanCallback(sender); });
     settings->setPosition(0.5f * w + 706, 354);
     settingsButton_ = settings.get();
@@ -110,7 +109,7 @@ bool SceneKhususOrtu::init() {
 }
 
 void SceneKhususOrtu::playOpening() {
-    freeze_ = true;
+    freeze = true;
     const float w = winSize_.width;
     heading_->runAction(Spawn::create(FadeIn::create(1.0f), MoveBy::create(1.0f, {w, 0})).get());
     welcome_->runAction(
@@ -130,12 +129,12 @@ void SceneKhususOrtu::playOpening() {
     afterOpening();
 }
 
-void SceneKhususOrtu::afterOpening() { freeze_ = false; }
+void SceneKhususOrtu::afterOpening() { freeze = false; }
 
-void SceneKhususOrtu::unfreeze() { freeze_ = false; }
+void SceneKhususOrtu::unfreeze() { freeze = false; }
 
 void SceneKhususOrtu::ButtonMusikCallback(lk::scene::Node*) {
-    if (freeze_) return;
+    if (freeze) return;
     TaviAudio::playEffect("sfx/touch");
     if (musicToggle_->getSelectedIndex() == 1) {
         TaviAudio::setMusicEnabled(true);
@@ -149,7 +148,7 @@ void SceneKhususOrtu::ButtonMusikCallback(lk::scene::Node*) {
 // The switch is stored first and the touch played through it, so turning
 // effects off is silent and turning them on is heard.
 void SceneKhususOrtu::ButtonEfekCallback(lk::scene::Node*) {
-    if (freeze_) return;
+    if (freeze) return;
     TaviAudio::setEffectEnabled(effectsToggle_->getSelectedIndex() == 1);
     TaviAudio::playEffect("sfx/touch");
 }
@@ -157,13 +156,13 @@ void SceneKhususOrtu::ButtonEfekCallback(lk::scene::Node*) {
 // The screen keeps the pictures it was built with; the next one is drawn
 // in the language chosen.
 void SceneKhususOrtu::ButtonBahasaCallback(lk::scene::Node*) {
-    if (freeze_) return;
+    if (freeze) return;
     TaviAudio::playEffect("sfx/touch");
     GlobalVar::setLanguage(languageToggle_->getSelectedIndex() == 1 ? 1 : 0);
 }
 
 void SceneKhususOrtu::ButtonPengaturanCallback(lk::scene::Node*) {
-    if (freeze_) return;
+    if (freeze) return;
     route_ = kRouteGate;
     CustomVar::persetujuanPath = 2;
     playClosing();
@@ -171,14 +170,14 @@ void SceneKhususOrtu::ButtonPengaturanCallback(lk::scene::Node*) {
 }
 
 void SceneKhususOrtu::ButtonCloseCallback(lk::scene::Node*) {
-    if (freeze_) return;
+    if (freeze) return;
     route_ = kRouteMenu;
     playClosing();
     TaviAudio::playEffect("sfx/touch");
 }
 
 void SceneKhususOrtu::playClosing() {
-    freeze_ = true;
+    freeze = true;
     afterClosing();
 }
 

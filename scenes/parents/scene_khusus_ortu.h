@@ -45,7 +45,7 @@ public:
     void onTouchEnded(const lk::input::Touch& touch);
     void onKeyPressed(int keyCode);
 
-    bool isFrozen() const { return freeze_; }
+    bool isFrozen() const { return freeze; }
     lk::nodes::Sprite* heading() const { return heading_; }
     lk::nodes::Sprite* welcomeText() const { return welcome_; }
     lk::nodes::MenuItemToggle* musicToggle() const { return musicToggle_; }
@@ -64,7 +64,7 @@ private:
     enum Route { kRouteMenu = 0, kRouteGate = 1 };
 
     lk::Size winSize_;
-    bool freeze_ = false;
+    bool freeze = false;
     int route_ = kRouteMenu;
     lk::Vec2 touchAt_;
     lk::nodes::Sprite* heading_ = nullptr;

@@ -16,7 +16,6 @@
 #include "engine/nodes/sprite.h"
 #include "host/tavi_analytics.h"
 #include "scenes/custom_var.h"
-#include "scenes/parents/parents_pictures.h"
 #include "scenes/scene_pictures.h"
 #include "scenes/parents/scene_khusus_ortu.h"
 #include "scenes/parents/scene_settings.h"
@@ -88,7 +87,7 @@ bool ScenePersetujuan::init() {
     screen::listenToTouches(this);
     screen::listenToKeys(this);
 
-    freeze_ = false;
+    freeze = false;
     progress_ = 0;
     path_ = CustomVar::persetujuanPath;
 
@@ -140,7 +139,7 @@ bool ScenePersetujuan::init() {
     for (int k = 0; k < kColourCount; ++k) {
         Handler handler = handlers[k];
         auto button =
-            parents::imageButton(kColours[k].normal, kColours[k].pressed,
+            pictures::button(kColours[k].normal, kColours[k].pressed,
                                  [this, handler](lk::scene::Node* sender) { (this->*handler)(sender); });
         button->setPosition(kColours[k].place);
         button->setScale(0);
@@ -173,13 +172,13 @@ void ScenePersetujuan::startWordEntry(lk::nodes::Sprite* word) {
 }
 
 void ScenePersetujuan::playOpening() {
-    freeze_ = true;
+    freeze = true;
     afterOpening();
 }
 
-void ScenePersetujuan::afterOpening() { freeze_ = false; }
+void ScenePersetujuan::afterOpening() { freeze = false; }
 
-void ScenePersetujuan::unfreeze() { freeze_ = false; }
+void ScenePersetujuan::unfreeze() { freeze = false; }
 
 void ScenePersetujuan::ButtonWarnaMerahCallback(lk::scene::Node*) { colourTapped(kMerah); }
 void ScenePersetujuan::ButtonWarnaKuningCallback(lk::scene::Node*) { colourTapped(kKuning); }
@@ -188,7 +187,7 @@ void ScenePersetujuan::ButtonWarnaUnguCallback(lk::scene::Node*) { colourTapped(
 void ScenePersetujuan::ButtonWarnaBiruCallback(lk::scene::Node*) { colourTapped(kBiru); }
 
 void ScenePersetujuan::colourTapped(int colour) {
-    if (freeze_) return;
+    if (freeze) return;
     if (question_[progress_] == colour) {
         ++progress_;
         if (progress_ == kQuestionLength) playClosing();
@@ -199,7 +198,7 @@ void ScenePersetujuan::colourTapped(int colour) {
 }
 
 void ScenePersetujuan::wrong() {
-    freeze_ = true;
+    freeze = true;
     for (lk::nodes::Sprite* word : words_)
         word->runAction(Sequence::create(TintTo::create(0.2f, 255, 0, 0), FadeOut::create(0.5f)).get());
     runAction(Sequence::create(DelayTime::create(0.75f), CallFunc::create([this] { newQuestion(); })).get());
@@ -218,14 +217,14 @@ void ScenePersetujuan::newQuestion() {
 }
 
 void ScenePersetujuan::ButtonCloseCallback(lk::scene::Node*) {
-    if (freeze_) return;
+    if (freeze) return;
     path_ = kPathParentsMenu;
     playClosing();
     TaviAudio::playEffect("sfx/touch");
 }
 
 void ScenePersetujuan::playClosing() {
-    freeze_ = true;
+    freeze = true;
     afterClosing();
 }
 

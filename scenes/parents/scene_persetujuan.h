@@ -56,7 +56,7 @@ public:
     // Draws new words, lets them grow in and opens the buttons 1.0 s later.
     void newQuestion();
 
-    bool isFrozen() const { return freeze_; }
+    bool isFrozen() const { return freeze; }
     const std::array<int, kQuestionLength>& question() const { return question_; }
     int progress() const { return progress_; }
     lk::nodes::Sprite* wordSprite(int i) const { return words_[i]; }
@@ -72,7 +72,7 @@ private:
     // Word sprite i: wait 0.5 s, then grow to 0.85 over 0.5 s.
     void startWordEntry(lk::nodes::Sprite* word);
 
-    bool freeze_ = false;
+    bool freeze = false;
     int path_ = kPathParentsMenu;
     int progress_ = 0;
     lk::Vec2 touchAt_;

@@ -47,7 +47,7 @@ bool SceneSettings::init() {
 
     winSize_ = lk::director::Director::instance().getVisibleSize();
     const float w = winSize_.width;
-    freeze_ = false;
+    freeze = false;
 
     auto backdrop = pictures::file("gfx/BGNotifikasi.jpg");
     backdrop->setPosition(512, 384);
@@ -124,52 +124,52 @@ bool SceneSettings::init() {
 }
 
 void SceneSettings::playOpening() {
-    freeze_ = true;
+    freeze = true;
     afterOpening();
 }
 
-void SceneSettings::afterOpening() { freeze_ = false; }
+void SceneSettings::afterOpening() { freeze = false; }
 
-void SceneSettings::unfreeze() { freeze_ = false; }
+void SceneSettings::unfreeze() { freeze = false; }
 
 void SceneSettings::ButtonGPlusCallback(lk::scene::Node*) {
-    if (freeze_) return;
+    if (freeze) return;
     GlobalVar::jniShowGooglePlus();
     TaviAudio::playEffect("sfx/touch");
 }
 
 void SceneSettings::ButtonFbCallback(lk::scene::Node*) {
-    if (freeze_) return;
+    if (freeze) return;
     TaviAudio::playEffect("sfx/touch");
     GlobalVar::jniShowFB();
 }
 
 void SceneSettings::ButtonTwitterCallback(lk::scene::Node*) {
-    if (freeze_) return;
+    if (freeze) return;
     TaviAudio::playEffect("sfx/touch");
     GlobalVar::jniShowTwitter();
 }
 
 void SceneSettings::ButtonEmailCallback(lk::scene::Node*) {
-    if (freeze_) return;
+    if (freeze) return;
     TaviAudio::playEffect("sfx/touch");
     GlobalVar::jniShowMail();
 }
 
 void SceneSettings::ButtonTaviCallback(lk::scene::Node*) {
-    if (freeze_) return;
+    if (freeze) return;
     GlobalVar::jniShowUrl(Settings::instance().websiteUrl());
     TaviAudio::playEffect("sfx/touch");
 }
 
 void SceneSettings::ButtonCloseCallback(lk::scene::Node*) {
-    if (freeze_) return;
+    if (freeze) return;
     playClosing();
     TaviAudio::playEffect("sfx/touch");
 }
 
 void SceneSettings::playClosing() {
-    freeze_ = true;
+    freeze = true;
     afterClosing();
 }
 

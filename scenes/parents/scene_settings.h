@@ -44,13 +44,13 @@ public:
     void onTouchEnded(const lk::input::Touch& touch);
     void onKeyPressed(int keyCode);
 
-    bool isFrozen() const { return freeze_; }
+    bool isFrozen() const { return freeze; }
     lk::nodes::Sprite* heading() const { return heading_; }
     lk::nodes::MenuItemImage* websiteButton() const { return websiteButton_; }
 
 private:
     lk::Size winSize_;
-    bool freeze_ = false;
+    bool freeze = false;
     lk::Vec2 touchAt_;
     lk::nodes::Sprite* heading_ = nullptr;
     lk::nodes::MenuItemImage* websiteButton_ = nullptr;

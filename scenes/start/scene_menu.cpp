@@ -28,13 +28,6 @@ constexpr const char* kIconKey = "gantiIcon";
 const lk::Color3B kPressedTint(200, 200, 200);
 const lk::Color3B kWhite(255, 255, 255);
 
-lk::RefPtr<lk::nodes::MenuItemImage> imageButton(const char* normal, const char* pressed,
-                                                 lk::nodes::MenuItem::Callback callback) {
-    auto normalImage = pictures::sheet(normal);
-    auto pressedImage = pictures::sheet(pressed);
-    return lk::nodes::MenuItemImage::create(normalImage.get(), pressedImage.get(), nullptr, std::move(callback));
-}
-
 }  // namespace
 
 lk::RefPtr<lk::scene::Scene> SceneMenu::scene() { return screen::makeScene<SceneMenu>(); }
@@ -151,10 +144,10 @@ bool SceneMenu::init() {
     stars = emitter.get();
     addChild(stars, 0);
 
-    auto parents = imageButton("SceneMenu/ButtonKhususOrtu1.png", "SceneMenu/ButtonKhususOrtu2.png",
+    auto parents = pictures::button("SceneMenu/ButtonKhususOrtu1.png", "SceneMenu/ButtonKhususOrtu2.png",
                                [this](lk::scene::Node* sender) { ButtonKhususOrtuCallback(sender); });
     parents->setPosition(198, 30);
-    auto play = imageButton("SceneMenu/ButtonPlay1.png", "SceneMenu/ButtonPlay2.png",
+    auto play = pictures::button("SceneMenu/ButtonPlay1.png", "SceneMenu/ButtonPlay2.png",
                             [this](lk::scene::Node* sender) { ButtonPlayCallback(sender); });
     play->setPosition(763, 285);
     auto menu = lk::nodes::Menu::create({parents.get(), play.get()});

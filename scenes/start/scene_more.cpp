@@ -52,7 +52,7 @@ bool SceneMore::init() {
     if (!Layer::init()) return false;
     TaviAnalytics::logScreen("SceneMore");
     screen::listenToKeys(this);
-    freeze_ = false;
+    freeze = false;
     loaded_ = 0;
 
     addChild(lk::nodes::LayerColor::create({255, 255, 255, 255}).get());
@@ -144,8 +144,8 @@ void SceneMore::onWebViewDidFailLoading(lk::ui::WebView*, const std::string&) {
 }
 
 void SceneMore::callClose() {
-    if (freeze_) return;
-    freeze_ = true;
+    if (freeze) return;
+    freeze = true;
     TaviAudio::playEffect("sfx/touch");
     removeWebView();
     screen::replaceWith(SceneMenu::scene(), 0.25f);

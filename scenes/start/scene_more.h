@@ -55,7 +55,7 @@ public:
 private:
     void removeWebView();
 
-    bool freeze_ = false;
+    bool freeze = false;
     int loaded_ = 0;
     std::string url_;
     lk::nodes::Sprite* loader_ = nullptr;

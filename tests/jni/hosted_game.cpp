@@ -1,6 +1,5 @@
 // The game's native library as the Java test program hosts it: the game's
-// JNI entry points (linked in whole), the desktop program's main under
-// another name, run headless on the Java thread that calls
+// JNI entry points (linked in whole), the desktop program, run headless on the Java thread that calls
 // lukira.test.HostedGame.run(String[]), and two read-outs for the host's
 // checks, each taken under the frame lock.
 #include <jni.h>
@@ -13,12 +12,10 @@
 #include "engine/hostcall/jni/jni_static_methods.h"
 #include "services/tavi_audio.h"
 
-// The desktop program, whole, as a function: it sets up files, settings and
-// the sound log and runs the host loop, and its host calls reach the Java
-// host because JNI_OnLoad installed the JNI service.
-#define main lukiraDesktopMain
-#include "desktop/main.cpp"
-#undef main
+// The desktop program sets up files, settings and the sound log and runs the
+// host loop; its host calls reach the Java host because JNI_OnLoad installed
+// the JNI service.
+#include "desktop/desktop_program.h"
 
 extern "C" JNIEXPORT jint JNICALL Java_lukira_test_HostedGame_run(JNIEnv* env, jclass, jobjectArray arguments) {
     std::vector<std::string> texts{"lukira"};
@@ -31,7 +28,7 @@ extern "C" JNIEXPORT jint JNICALL Java_lukira_test_HostedGame_run(JNIEnv* env, j
     std::vector<char*> argv;
     for (std::string& text : texts) argv.push_back(text.data());
     argv.push_back(nullptr);
-    return lukiraDesktopMain(static_cast<int>(texts.size()), argv.data());
+    return lk::desktop::runProgram(static_cast<int>(texts.size()), argv.data());
 }
 
 extern "C" JNIEXPORT jdouble JNICALL Java_lukira_test_HostedGame_gameTime(JNIEnv*, jclass) {

@@ -48,11 +48,11 @@ TEST(PictureCatalogue, PositionsAreThoseOfTheTables) {
 }
 
 TEST(PictureCatalogue, FileNamesUseTheIdentifierWithoutLeadingZeros) {
-    EXPECT_EQ(picture::partImagePath(0, 1), "gfx/Art0/1.png");
-    EXPECT_EQ(picture::partImagePath(29, 11), "gfx/Art29/11.png");
-    EXPECT_EQ(picture::lineArtPath(0), "gfx/Art0/LineArt.png");
-    EXPECT_EQ(picture::figureWorkName(7), "Art7OBJWork.png");
-    EXPECT_EQ(picture::backgroundWorkName(7), "Art7BGWork.png");
-    EXPECT_EQ(picture::oldPictureName(3), "Art3File.png");
-    EXPECT_EQ(picture::photoName(12), "OmbiraLukira-12.png");
+    EXPECT_EQ(picture_files::partImagePath(0, 1), "gfx/Art0/1.png");
+    EXPECT_EQ(picture_files::partImagePath(29, 11), "gfx/Art29/11.png");
+    EXPECT_EQ(picture_files::lineArtPath(0), "gfx/Art0/LineArt.png");
+    EXPECT_EQ(picture_files::figureWorkName(7), "Art7OBJWork.png");
+    EXPECT_EQ(picture_files::backgroundWorkName(7), "Art7BGWork.png");
+    EXPECT_EQ(picture_files::oldPictureName(3), "Art3File.png");
+    EXPECT_EQ(picture_files::photoName(12), "OmbiraLukira-12.png");
 }

@@ -47,7 +47,7 @@ TEST_F(PictureOutlineTest, EveryPictureFilledWithOneColourShowsItsWholeOutline) 
         lk::image::Image shot = screen.drawFrame();  // rows from the top
 
         const std::string outlinePath =
-            lk::storage::FileUtils::instance().fullPathFor(picture::lineArtPath(id));
+            lk::storage::FileUtils::instance().fullPathFor(picture_files::lineArtPath(id));
         lk::image::Image outline = lk::image::decodeImageFile(outlinePath);
         ASSERT_FALSE(outline.empty()) << outlinePath;
         const int left = static_cast<int>(catalogue::kLineArtCentre.x) - outline.width() / 2;
