@@ -2,7 +2,9 @@
 // 14 (29 parts) and 16 (8 parts), a frame while rubbing, the hit test, the
 // leave-with-changes sequence and the photo (their slowest frame), the
 // process's peak resident memory after building, and the peak while one
-// canvas lives (BM_CanvasPeakMemory). Pictures and the screen's sheet come
+// canvas lives (BM_CanvasPeakMemory), and the idle and rubbing frames of
+// pictures 14 and 16 with every part painted, side by side (BM_PaintedFrames:
+// their ratio and the renderer's fill and draw calls). Pictures and the screen's sheet come
 // from the built resource folder (LUKIRA_RESOURCES); a picture missing
 // there is made here (each part 160 x 160, the outline 600 x 600).
 #include <benchmark/benchmark.h>
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -28,9 +31,11 @@
 #include "engine/nodes/texture_cache.h"
 #include "engine/platform/frame.h"
 #include "engine/platform/services.h"
+#include "engine/storage/file_utils.h"
 #include "engine/sound/recording_sound_service.h"
 #include "engine/storage/memory_key_value_store.h"
 #include "scenes/custom_var.h"
+#include "scenes/colouring/picture_catalogue.h"
 #include "scenes/colouring/scene_lukira_vector.h"
 #include "services/global_var.h"
 #include "services/settings.h"
@@ -71,6 +76,7 @@ struct World {
         if (!context.create(1024, 768)) return;
         renderer = std::make_unique<lk::gl::Renderer>();
         ok = renderer->valid();
+        renderer->setCountFill(true);
         loop.setSurface(renderer->screen(1024, 768));
         auto& director = lk::director::Director::instance();
         director.reset();
@@ -240,6 +246,137 @@ void BM_UndoFrame(benchmark::State& state) {
     state.counters["plain_frame_ms"] = plain / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_UndoFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A design point that paints part `part` (0-based) of the open picture: on
+// one of its pixels and on none of a lower-numbered part's, which would win
+// the touch. (-1, -1) when the part has no such pixel.
+lk::Vec2 pointInPart(SceneLukiraVector* canvas, int picture, int part) {
+    auto& files = lk::storage::FileUtils::instance();
+    auto corner = [&](int n, const lk::image::Image& image) {
+        const lk::Vec2 centre = CustomVar::partPositions[picture][n];
+        return lk::Vec2(centre.x - static_cast<float>(image.width()) / 2, centre.y - static_cast<float>(image.height()) / 2);
+    };
+    std::vector<lk::image::Image> images;
+    for (int n = 0; n <= part; ++n)
+        images.push_back(lk::image::decodeImageFile(files.fullPathFor(picture_files::partImagePath(picture, n + 1))));
+    const lk::image::Image& image = images[static_cast<size_t>(part)];
+    const lk::Vec2 origin = corner(part, image);
+    // Rows from the middle outwards, so the point lies well inside.
+    for (int step = 0; step < image.height(); ++step) {
+        const int y = image.height() / 2 + ((step % 2) ? -(step + 1) / 2 : step / 2);
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelAt(x, y).a == 0) continue;
+            const lk::Vec2 at(origin.x + static_cast<float>(x) + 0.5f,
+                              origin.y + static_cast<float>(image.height() - y) - 0.5f);
+            bool lowerWins = false;
+            for (int n = 0; n < part && !lowerWins; ++n) {
+                const lk::Vec2 local = at - corner(n, images[static_cast<size_t>(n)]);
+                lowerWins = canvas->tapsOnNonTransparent(n, local);
+            }
+            if (!lowerWins && canvas->tapsOnNonTransparent(part, at - origin)) return at;
+        }
+    }
+    return lk::Vec2(-1, -1);
+}
+
+struct PaintedFigures {
+    double idleMs = 0, rubMs = 0;
+    double idleMpx = 0, rubMpx = 0;  // scene and target work of a frame
+    double idleDraws = 0, rubDraws = 0;
+    int parts = 0;
+};
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Opens `picture`, paints every part with a short rub (crayon 11, colour),
+// lets the tray and the stars settle, then times idle frames and frames of
+// a long rub inside part 1.
+PaintedFigures paintedFrames(World& w, int picture) {
+    PaintedFigures figures;
+    SceneLukiraVector* canvas = w.open(picture);
+    w.frame();
+    lk::Vec2 first(-1, -1);
+    for (int part = 0; part < CustomVar::totalParts[picture]; ++part) {
+        const lk::Vec2 at = pointInPart(canvas, picture, part);
+        if (at.x < 0) continue;
+        if (first.x < 0) first = at;
+        ++figures.parts;
+        w.touch(0, at.x, at.y);
+        for (int f = 0; f < 4; ++f) {
+            w.touch(1, at.x + static_cast<float>(f % 2) * 3, at.y + static_cast<float>(f / 2) * 3);
+            w.frame();
+        }
+        w.touch(2, at.x, at.y);
+        w.frame();
+    }
+    for (int f = 0; f < 60; ++f) w.frame();
+    auto fill = [&w] {
+        const lk::gl::FrameReport& report = w.renderer->lastFrame();
+        return (report.scene.filledPixels + report.targets.filledPixels) / 1e6;
+    };
+    auto draws = [&w] {
+        const lk::gl::FrameReport& report = w.renderer->lastFrame();
+        return static_cast<double>(report.scene.drawCalls + report.targets.drawCalls);
+    };
+    std::vector<double> ms, mpx, calls;
+    for (int f = 0; f < 30; ++f) {
+        ms.push_back(w.frame());
+        mpx.push_back(fill());
+        calls.push_back(draws());
+    }
+    figures.idleMs = median(ms), figures.idleMpx = median(mpx), figures.idleDraws = median(calls);
+    ms.clear(), mpx.clear(), calls.clear();
+    w.touch(0, first.x, first.y);
+    for (int f = 0; f < 90; ++f) {
+        const float dx = static_cast<float>((f % 8) - 4);
+        w.touch(1, first.x + dx, first.y + dx * 0.5f);
+        ms.push_back(w.frame());
+        mpx.push_back(fill());
+        calls.push_back(draws());
+    }
+    w.touch(2, first.x, first.y);
+    w.frame();
+    figures.rubMs = median(ms), figures.rubMpx = median(mpx), figures.rubDraws = median(calls);
+    return figures;
+}
+
+// Pictures 14 (29 parts) and 16 (8 parts) with every part painted: the
+// median idle frame and the median frame of a long rub in part 1 of each,
+// in one iteration, with their ratio 14 / 16, the fill of a frame (Mpx,
+// scene and target work) and its draw calls.
+void BM_PaintedFrames(benchmark::State& state) {
+    World& w = world();
+    if (!w.ok) return state.SkipWithError("no headless GL");
+    std::vector<double> idle14, idle16, rub14, rub16, idleRatio, rubRatio;
+    PaintedFigures last14, last16;
+    for (auto _ : state) {
+        last16 = paintedFrames(w, 16);
+        last14 = paintedFrames(w, 14);
+        idle14.push_back(last14.idleMs), idle16.push_back(last16.idleMs);
+        rub14.push_back(last14.rubMs), rub16.push_back(last16.rubMs);
+        idleRatio.push_back(last14.idleMs / last16.idleMs);
+        rubRatio.push_back(last14.rubMs / last16.rubMs);
+    }
+    state.counters["idle_ms_14"] = median(idle14);
+    state.counters["idle_ms_16"] = median(idle16);
+    state.counters["idle_ratio"] = median(idleRatio);
+    state.counters["rub_ms_14"] = median(rub14);
+    state.counters["rub_ms_16"] = median(rub16);
+    state.counters["rub_ratio"] = median(rubRatio);
+    state.counters["idle_Mpx_14"] = last14.idleMpx;
+    state.counters["idle_Mpx_16"] = last16.idleMpx;
+    state.counters["rub_Mpx_14"] = last14.rubMpx;
+    state.counters["rub_Mpx_16"] = last16.rubMpx;
+    state.counters["idle_draws_14"] = last14.idleDraws;
+    state.counters["rub_draws_14"] = last14.rubDraws;
+    state.counters["parts_14"] = last14.parts;
+    state.counters["parts_16"] = last16.parts;
+}
+BENCHMARK(BM_PaintedFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_HitTest(benchmark::State& state) {
     World& w = world();

@@ -37,6 +37,13 @@ struct Rect {
         float x1 = std::max(maxX(), o.maxX()), y1 = std::max(maxY(), o.maxY());
         return {x0, y0, x1 - x0, y1 - y0};
     }
+    // The common part of both; an empty rectangle where they do not overlap.
+    Rect intersection(const Rect& o) const {
+        float x0 = std::max(minX(), o.minX()), y0 = std::max(minY(), o.minY());
+        float x1 = std::min(maxX(), o.maxX()), y1 = std::min(maxY(), o.maxY());
+        if (x1 <= x0 || y1 <= y0) return {};
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
     constexpr bool operator==(const Rect& o) const { return origin == o.origin && size == o.size; }
 };
 

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -257,14 +258,14 @@ void Renderer::flushNow() {
     runCompletions();
 }
 
-void Renderer::runDeferred() {
-    if (deferred_.commands().empty()) return;
+FrameStats Renderer::runDeferred() {
+    if (deferred_.commands().empty()) return {};
     // Work queued while this runs goes to the next execution.
     render::RenderQueue queue;
     std::swap(queue, deferred_);
     GLint viewport[4] = {0, 0, 1, 1};
     glGetIntegerv(GL_VIEWPORT, viewport);
-    execute(queue, AffineTransform(), viewport[2], viewport[3]);
+    return execute(queue, AffineTransform(), viewport[2], viewport[3]);
 }
 
 render::SurfaceDrawer Renderer::screen(int width, int height) {
@@ -282,7 +283,7 @@ FrameStats Renderer::drawFrame(render::RenderQueue& scene, const AffineTransform
                                const Rect& visible, Color4F clear) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
-    runDeferred();
+    lastFrame_.targets = runDeferred();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -292,6 +293,7 @@ FrameStats Renderer::drawFrame(render::RenderQueue& scene, const AffineTransform
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     frameScissor_ = visible;
     FrameStats stats = execute(scene, view, width, height);
+    lastFrame_.scene = stats;
     frameScissor_ = Rect();
     runCompletions();
     return stats;
@@ -348,7 +350,7 @@ void Renderer::applyScissor(const Pass& pass) {
               static_cast<GLsizei>(std::lround(pass.scissor.maxY()) - y));
 }
 
-void Renderer::drawFullViewport() {
+void Renderer::drawFullViewport(const Rect& scissored) {
     static const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     glBindBuffer(GL_ARRAY_BUFFER, viewportQuad_);
     pointAttributes();
@@ -356,6 +358,9 @@ void Renderer::drawFullViewport() {
     glUniform1f(thresholdLocation_, -1.0f);
     bindTexture(0);
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    if (countFill_)
+        viewportFills_ += scissored.size.empty() ? viewportFill()
+                                                 : static_cast<double>(scissored.size.width) * scissored.size.height;
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     pointAttributes();
     const Pass& pass = passes_.back();
@@ -378,6 +383,8 @@ void Renderer::pushClip(Pass& pass, float alphaThreshold, bool inverted) {
     GLint parentDepth = static_cast<GLint>(pass.clips.size());
     if (parentDepth >= 127) LK_LOGE(kTag, "clips nested deeper than the stencil holds");
     pass.clips.push_back(inverted);
+    pass.clipBounds.push_back(Rect());
+    pass.shaping = true;
     // The shape raises the stencil from the parent's depth where it passes.
     glEnable(GL_STENCIL_TEST);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -392,6 +399,7 @@ void Renderer::pushClip(Pass& pass, float alphaThreshold, bool inverted) {
 
 void Renderer::beginClipContent(Pass& pass) {
     if (pass.clips.empty()) return;
+    pass.shaping = false;
     if (pass.clips.back()) {
         // Inverted: the shape's pixels are parked at 255 - depth (bitwise
         // invert; never a depth while clips nest under 128) and the rest of
@@ -410,13 +418,134 @@ void Renderer::beginClipContent(Pass& pass) {
 void Renderer::popClip(Pass& pass) {
     if (pass.clips.empty()) return;
     GLint parentDepth = static_cast<GLint>(pass.clips.size()) - 1;
-    // Every pixel above the parent's depth goes back to it.
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glStencilFunc(GL_LESS, parentDepth, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    drawFullViewport();
+    pass.shaping = false;
+    // Every pixel above the parent's depth goes back to it. A plain clip
+    // raised only pixels its shape covered, so only those are reset (and
+    // none when the shape drew nothing); an inverted one raised the rest
+    // of the parent's area too.
+    const bool inverted = pass.clips.back();
+    Rect bounds = pass.clipBounds.back();
+    if (!inverted && !pass.scissor.size.empty()) {
+        // The scissor as applyScissor rounds it.
+        const float x0 = static_cast<float>(std::lround(pass.scissor.minX()));
+        const float y0 = static_cast<float>(std::lround(pass.scissor.minY()));
+        const Rect scissor(x0, y0, static_cast<float>(std::lround(pass.scissor.maxX())) - x0,
+                           static_cast<float>(std::lround(pass.scissor.maxY())) - y0);
+        bounds = bounds.intersection(scissor);
+    }
+    if (inverted || !bounds.size.empty()) {
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glStencilFunc(GL_LESS, parentDepth, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        if (!inverted) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(bounds.minX()), static_cast<GLint>(bounds.minY()),
+                      static_cast<GLsizei>(bounds.size.width), static_cast<GLsizei>(bounds.size.height));
+        }
+        drawFullViewport(inverted ? Rect() : bounds);
+        if (!inverted) applyScissor(pass);
+    }
     pass.clips.pop_back();
+    pass.clipBounds.pop_back();
     applyContentStencil(pass);
+}
+
+namespace {
+
+// The area of triangle (a, b, c) inside the rectangle [x0, x1] x [y0, y1]:
+// the triangle clipped edge by edge, then the polygon's area.
+double clippedTriangleArea(const Vec2 corners[3], float x0, float y0, float x1, float y1) {
+    Vec2 polygon[9], next[9];
+    int count = 3;
+    for (int k = 0; k < 3; ++k) polygon[k] = corners[k];
+    // Inside tests for the four edges: x >= x0, x <= x1, y >= y0, y <= y1.
+    for (int edge = 0; edge < 4 && count > 0; ++edge) {
+        auto distance = [edge, x0, y0, x1, y1](Vec2 p) {
+            switch (edge) {
+                case 0: return p.x - x0;
+                case 1: return x1 - p.x;
+                case 2: return p.y - y0;
+                default: return y1 - p.y;
+            }
+        };
+        int kept = 0;
+        for (int k = 0; k < count; ++k) {
+            Vec2 from = polygon[k], to = polygon[(k + 1) % count];
+            float dFrom = distance(from), dTo = distance(to);
+            if (dFrom >= 0) next[kept++] = from;
+            if ((dFrom >= 0) != (dTo >= 0)) {
+                float t = dFrom / (dFrom - dTo);
+                next[kept++] = Vec2(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
+            }
+        }
+        count = kept;
+        for (int k = 0; k < count; ++k) polygon[k] = next[k];
+    }
+    double twice = 0;
+    for (int k = 0; k < count; ++k) {
+        const Vec2 p = polygon[k], q = polygon[(k + 1) % count];
+        twice += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
+    }
+    return std::fabs(twice) / 2;
+}
+
+}  // namespace
+
+double Renderer::viewportFill() const {
+    const Pass& pass = passes_.back();
+    Rect area(0, 0, static_cast<float>(pass.width), static_cast<float>(pass.height));
+    if (!pass.scissor.size.empty()) area = pass.scissor;
+    return static_cast<double>(area.size.width) * area.size.height;
+}
+
+void Renderer::addToClipBounds(const render::RenderQueue& queue, const render::Command& command) {
+    Pass& pass = passes_.back();
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    const std::vector<uint32_t>& indices = queue.indices();
+    const std::vector<render::Vertex>& vertices = queue.vertices();
+    for (uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
+        const render::Vertex& v = vertices[indices[i]];
+        const Vec2 p = pass.view.apply(Vec2(v.x, v.y));
+        if (!any) {
+            x0 = x1 = p.x, y0 = y1 = p.y;
+            any = true;
+        }
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    if (!any) return;
+    // Whole pixels, outwards, inside the viewport.
+    x0 = std::max(0.0f, std::floor(x0)), y0 = std::max(0.0f, std::floor(y0));
+    x1 = std::min(static_cast<float>(pass.width), std::ceil(x1));
+    y1 = std::min(static_cast<float>(pass.height), std::ceil(y1));
+    if (x1 <= x0 || y1 <= y0) return;
+    Rect& bounds = pass.clipBounds.back();
+    const Rect area(x0, y0, x1 - x0, y1 - y0);
+    bounds = bounds.size.empty() ? area : bounds.unionWith(area);
+}
+
+double Renderer::triangleFill(const render::RenderQueue& queue, const render::Command& command) const {
+    const Pass& pass = passes_.back();
+    float x0 = 0, y0 = 0, x1 = static_cast<float>(pass.width), y1 = static_cast<float>(pass.height);
+    if (!pass.scissor.size.empty()) {
+        x0 = std::max(x0, pass.scissor.minX());
+        y0 = std::max(y0, pass.scissor.minY());
+        x1 = std::min(x1, pass.scissor.maxX());
+        y1 = std::min(y1, pass.scissor.maxY());
+    }
+    const std::vector<uint32_t>& indices = queue.indices();
+    const std::vector<render::Vertex>& vertices = queue.vertices();
+    double area = 0;
+    for (uint32_t i = command.firstIndex; i + 2 < command.firstIndex + command.indexCount; i += 3) {
+        Vec2 corners[3];
+        for (int k = 0; k < 3; ++k) {
+            const render::Vertex& v = vertices[indices[i + static_cast<uint32_t>(k)]];
+            corners[k] = pass.view.apply(Vec2(v.x, v.y));
+        }
+        area += clippedTriangleArea(corners, x0, y0, x1, y1);
+    }
+    return area;
 }
 
 FrameStats Renderer::execute(render::RenderQueue& queue, const AffineTransform& view, int width, int height) {
@@ -432,6 +561,8 @@ FrameStats Renderer::execute(render::RenderQueue& queue, const AffineTransform& 
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     size_t baseDepth = passes_.size();
+    const double outerViewportFills = viewportFills_;
+    viewportFills_ = 0;
     passes_.push_back(Pass{static_cast<unsigned>(previous), width, height, view, {}, frameScissor_});
     frameScissor_ = Rect();  // callbacks' own executions are not clipped
     beginPass(passes_.back());
@@ -445,6 +576,8 @@ FrameStats Renderer::execute(render::RenderQueue& queue, const AffineTransform& 
                 glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                                reinterpret_cast<void*>(static_cast<uintptr_t>(command.firstIndex) * 4));
                 ++stats.drawCalls;
+                if (countFill_) stats.filledPixels += triangleFill(queue, command);
+                if (passes_.back().shaping) addToClipBounds(queue, command);
                 break;
             case Kind::PushClip:
                 pushClip(passes_.back(), command.alphaThreshold, command.inverted);
@@ -492,6 +625,8 @@ FrameStats Renderer::execute(render::RenderQueue& queue, const AffineTransform& 
     }
     while (passes_.size() > baseDepth + 1) passes_.pop_back();
     passes_.pop_back();
+    stats.filledPixels += viewportFills_;
+    viewportFills_ = outerViewportFills;
     glDisable(GL_STENCIL_TEST);
     if (passes_.empty()) glDisable(GL_SCISSOR_TEST);
     else applyScissor(passes_.back());  // an execution run from a callback of another

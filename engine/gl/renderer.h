@@ -28,6 +28,17 @@ namespace lk::gl {
 struct FrameStats {
     uint32_t drawCalls = 0;
     uint32_t vertices = 0;
+    // Pixels rasterised (colour or stencil), when fill counting is on:
+    // triangles clipped to the viewport and scissor, and the full-viewport
+    // quads of clip pops. Clears are not counted.
+    double filledPixels = 0;
+};
+
+// What the last drawFrame did: the deferred target work it carried out
+// first and the scene itself.
+struct FrameReport {
+    FrameStats targets;
+    FrameStats scene;
 };
 
 class Renderer : public render::RenderDevice {
@@ -58,6 +69,10 @@ public:
     render::SurfaceDrawer screen(int width, int height);
     // Executes one queue into the default framebuffer without clearing.
     FrameStats execute(render::RenderQueue& queue, const AffineTransform& view, int width, int height);
+    // Fill counting costs a pass over each queue's triangles on the CPU,
+    // so it is off unless a benchmark or test asks for it.
+    void setCountFill(bool count) { countFill_ = count; }
+    const FrameReport& lastFrame() const { return lastFrame_; }
     // Pixels of the default framebuffer, rows from the top.
     image::Image readFramebuffer(int x, int y, int width, int height);
     // Waits until the GL has carried out everything asked of it. A surface
@@ -88,17 +103,28 @@ private:
         AffineTransform view;
         std::vector<bool> clips;  // inverted flag per open clip
         Rect scissor;             // empty: the whole framebuffer
+        // Per open clip, the pixels its shape's triangles cover (whole
+        // pixels, inside the viewport): all a plain clip's pop must reset.
+        std::vector<Rect> clipBounds = {};
+        bool shaping = false;  // between a PushClip and its BeginClipContent
     };
 
     void buildProgram();
-    void runDeferred();
+    FrameStats runDeferred();
+    // The pixels `command`'s triangles cover in the current pass.
+    double triangleFill(const render::RenderQueue& queue, const render::Command& command) const;
+    // Grows the shaping clip's bounds by `command`'s triangles.
+    void addToClipBounds(const render::RenderQueue& queue, const render::Command& command);
+    // The pixels the current pass's viewport quad covers (inside its scissor).
+    double viewportFill() const;
     void beginPass(const Pass& pass);
     void applyScissor(const Pass& pass);
     void setProjection(const AffineTransform& view, int width, int height);
     void setBlend(render::BlendMode blend);
     void bindTexture(render::TextureHandle texture);
     void uploadGeometry(const render::RenderQueue& queue);
-    void drawFullViewport();
+    // Fill counting: `scissored` is the area it is cut to (empty: the viewport's).
+    void drawFullViewport(const Rect& scissored = Rect());
     void applyContentStencil(const Pass& pass);
     void pushClip(Pass& pass, float alphaThreshold, bool inverted);
     void beginClipContent(Pass& pass);
@@ -117,6 +143,9 @@ private:
     unsigned boundTexture_ = ~0u;
     std::vector<Pass> passes_;
     Rect frameScissor_;  // given to the next execute's own pass
+    bool countFill_ = false;
+    double viewportFills_ = 0;  // full-viewport quads of the running execution
+    FrameReport lastFrame_;
 };
 
 }  // namespace lk::gl

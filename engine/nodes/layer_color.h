@@ -11,6 +11,7 @@ public:
     static RefPtr<LayerColor> create(Color4B color);
     static RefPtr<LayerColor> create(Color4B color, float width, float height);
     void draw(render::RenderQueue& queue, const AffineTransform& world, uint32_t flags) override;
+    bool drawsNothing() const override { return !isVisible(); }
 };
 
 }  // namespace lk::nodes

@@ -1,10 +1,32 @@
 #include "engine/nodes/render_texture.h"
 
+#include <unordered_map>
+
 #include "engine/base/log.h"
 #include "engine/nodes/quad.h"
 #include "engine/render/render_device.h"
 
 namespace lk::nodes {
+
+namespace {
+
+// Stamps by colour texture: targets written into since the process began.
+std::unordered_map<render::TextureHandle, uint64_t>& contentStamps() {
+    static std::unordered_map<render::TextureHandle, uint64_t> stamps;
+    return stamps;
+}
+
+}  // namespace
+
+uint64_t RenderTexture::contentStamp(render::TextureHandle texture) {
+    auto found = contentStamps().find(texture);
+    return found == contentStamps().end() ? 0 : found->second;
+}
+
+void RenderTexture::noteDrawnInto() {
+    static uint64_t next = 0;
+    contentStamps()[render::renderDevice().targetTexture(target_)] = ++next;
+}
 
 RefPtr<RenderTexture> RenderTexture::create(int width, int height) {
     render::RenderDevice& device = render::renderDevice();
@@ -20,12 +42,15 @@ RefPtr<RenderTexture> RenderTexture::create(int width, int height) {
     texture->height_ = height;
     texture->setAnchorPoint(Vec2(0.5f, 0.5f));
     texture->setContentSize(Size(static_cast<float>(width), static_cast<float>(height)));
+    // A new target may reuse the texture name of one destroyed before.
+    texture->noteDrawnInto();
     return texture;
 }
 
 RenderTexture::~RenderTexture() {
     render::RenderDevice& device = render::renderDevice();
     if (device.serial() != deviceSerial_) return;
+    contentStamps().erase(device.targetTexture(target_));
     // Queued drawing may still use the target: release it after that.
     render::TargetHandle target = target_;
     uint64_t serial = deviceSerial_;
@@ -36,12 +61,16 @@ RenderTexture::~RenderTexture() {
 
 void RenderTexture::begin() {
     blank_ = false;
-    render::renderDevice().deferred().beginTarget(target_, AffineTransform(), false, Color4F(0, 0, 0, 0), false);
+    noteDrawnInto();
+    render::renderDevice().deferred().beginTarget(target_, AffineTransform::translation(-viewOrigin_.x, -viewOrigin_.y),
+                                                  false, Color4F(0, 0, 0, 0), false);
 }
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a, float) {
     blank_ = blank_ && r == 0 && g == 0 && b == 0 && a == 0;
-    render::renderDevice().deferred().beginTarget(target_, AffineTransform(), true, Color4F(r, g, b, a), true);
+    noteDrawnInto();
+    render::renderDevice().deferred().beginTarget(target_, AffineTransform::translation(-viewOrigin_.x, -viewOrigin_.y),
+                                                  true, Color4F(r, g, b, a), true);
 }
 
 void RenderTexture::visit(scene::Node* node) {
@@ -55,6 +84,30 @@ void RenderTexture::visit(scene::Node* node) {
 }
 
 void RenderTexture::end() { render::renderDevice().deferred().endTarget(); }
+
+void RenderTexture::addThrough(scene::Node* content, scene::Node* shape, float alphaThreshold) {
+    render::RenderQueue& queue = render::renderDevice().deferred();
+    begin();
+    queue.pushClip(alphaThreshold, false);
+    visit(shape);
+    queue.beginClipContent();
+    visit(content);
+    queue.popClip();
+    end();
+}
+
+void RenderTexture::copyFrom(RenderTexture* source) {
+    if (!source) return;
+    blank_ = source->blank_;
+    noteDrawnInto();
+    render::RenderQueue& queue = render::renderDevice().deferred();
+    queue.beginTarget(target_, AffineTransform(), true, Color4F(0, 0, 0, 0), true);
+    // Drawn over transparent with "source over", each pixel lands unchanged.
+    source->draw(queue, AffineTransform(), 0);
+    queue.endTarget();
+}
+
+void RenderTexture::drawQueuedNow() { render::renderDevice().flushNow(); }
 
 void RenderTexture::saveToFile(const std::string& path, bool withAlpha, SaveCompletion completion) {
     render::TargetHandle target = target_;

@@ -5,7 +5,9 @@
 // Drawing into it: begin() (or beginWithClear), visit(node) for any nodes,
 // end(). Each node is drawn with its on-screen placement (its parents'
 // transforms included), adding to what the target holds; design point
-// (x, y) lands on target pixel (x, y). The work is queued on the render
+// (x, y) lands on target pixel (x, y), or on pixel (x - ox, y - oy) for a
+// target given a view origin (ox, oy) (one that covers only part of the
+// screen). The work is queued on the render
 // device and carried out with the next frame (before the scene) or at
 // once with flushNow(). While a tree is visited into the target, the
 // target's own picture is left out. saveToFile() queues the read-back with
@@ -29,6 +31,11 @@ public:
     static RefPtr<RenderTexture> create(int width, int height);
     ~RenderTexture() override;
 
+    // The design point that the target's lower-left pixel stands for while
+    // drawing into it: (0, 0) unless set.
+    void setViewOrigin(Vec2 origin) { viewOrigin_ = origin; }
+    Vec2 getViewOrigin() const { return viewOrigin_; }
+
     void begin();
     // Clears colour to (r, g, b, a) and depth to `depth` first.
     void beginWithClear(float r, float g, float b, float a, float depth = 1.0f);
@@ -36,6 +43,20 @@ public:
     void visit(scene::Node* node);
     using scene::Node::visit;
     void end();
+
+    // begin, visit(content), end, with the content cut to where `shape`
+    // (drawn at its own on-screen placement) has alpha above `alphaThreshold`.
+    void addThrough(scene::Node* content, scene::Node* shape, float alphaThreshold = 0.0f);
+    // Replaces what the target holds by `source`'s pixels, pixel for pixel
+    // (the two are the same size). Queued like any drawing into it.
+    void copyFrom(RenderTexture* source);
+    // Carries out the queued drawing into targets (read-backs for saves
+    // included) now instead of with the next frame, then the completion steps.
+    static void drawQueuedNow();
+    // A number that changes whenever anything is asked to be drawn into the
+    // target whose colour texture is `texture` (0 for other textures), so a
+    // cache of drawing that shows the texture knows when it is stale.
+    static uint64_t contentStamp(render::TextureHandle texture);
 
     // Completion: (written, path), once the file is complete or has failed.
     // The file is written to a temporary and renamed, so it is complete
@@ -58,6 +79,7 @@ public:
     // True until anything was drawn into the target (begin, visit): it is
     // then still transparent throughout.
     bool isBlank() const { return blank_; }
+    bool drawsNothing() const override { return !isVisible() || (blank_ && childrenDrawNothing()); }
 
     render::TargetHandle target() const { return target_; }
     int pixelsWide() const { return width_; }
@@ -66,10 +88,13 @@ public:
     void draw(render::RenderQueue& queue, const AffineTransform& world, uint32_t flags) override;
 
 private:
+    void noteDrawnInto();
+
     render::TargetHandle target_ = 0;
     uint64_t deviceSerial_ = 0;
     int width_ = 0;
     int height_ = 0;
+    Vec2 viewOrigin_;
     bool capturing_ = false;
     bool blank_ = true;
 };

@@ -87,6 +87,7 @@ void RenderQueue::clear() {
     vertices_.clear();
     indices_.clear();
     callbacks_.clear();
+    vertexAdjustment_ = 0;
 }
 
 }  // namespace lk::render

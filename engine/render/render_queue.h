@@ -83,8 +83,15 @@ public:
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
     std::vector<std::function<void()>>& callbacks() { return callbacks_; }
-    // Vertices added since the last clear (what "vertices drawn" counts).
-    uint32_t vertexCount() const { return static_cast<uint32_t>(vertices_.size()); }
+    // Vertices added since the last clear (what "vertices drawn" counts),
+    // with the adjustments below.
+    uint32_t vertexCount() const {
+        const int64_t count = static_cast<int64_t>(vertices_.size()) + vertexAdjustment_;
+        return count > 0 ? static_cast<uint32_t>(count) : 0;
+    }
+    // Changes the count by `delta`: a cache that stands for drawing counts
+    // what it stands for, not what it adds.
+    void adjustVertexCount(int64_t delta) { vertexAdjustment_ += delta; }
     void clear();
 
 private:
@@ -92,6 +99,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<std::function<void()>> callbacks_;
+    int64_t vertexAdjustment_ = 0;
 };
 
 }  // namespace lk::render

@@ -10,6 +10,8 @@ class Layer : public Node {
 public:
     static RefPtr<Layer> create();
     bool init() override;
+    // A layer draws only its children.
+    bool drawsNothing() const override { return !isVisible() || childrenDrawNothing(); }
 };
 
 }  // namespace lk::scene

@@ -452,6 +452,12 @@ void Node::visit(render::RenderQueue& queue, const AffineTransform& parentWorld,
 }
 
 void Node::drawSubtree(render::RenderQueue& queue, const AffineTransform& world, uint32_t flags) {
+    if (subtreeDrawer_) {
+        // Held while it draws: the drawer may be replaced from a node's visit.
+        RefPtr<SubtreeDrawer> drawer = subtreeDrawer_;
+        drawer->drawSubtree(*this, queue, world, flags);
+        return;
+    }
     size_t i = 0;
     for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i)
         children_[i]->visit(queue, world, flags);
@@ -460,5 +466,11 @@ void Node::drawSubtree(render::RenderQueue& queue, const AffineTransform& world,
 }
 
 void Node::draw(render::RenderQueue&, const AffineTransform&, uint32_t) {}
+
+bool Node::childrenDrawNothing() const {
+    for (const RefPtr<Node>& child : children_)
+        if (!child->drawsNothing()) return false;
+    return true;
+}
 
 }  // namespace lk::scene

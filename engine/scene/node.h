@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/affine_transform.h"
@@ -43,6 +44,18 @@ RefPtr<T> createInitialized(Args&&... args) {
     RefPtr<T> node = makeRef<T>(std::forward<Args>(args)...);
     return node->init() ? node : RefPtr<T>();
 }
+
+class Node;
+
+// Draws a node's children (and the node's own drawing) in place of the
+// node's usual drawSubtree, with the same pixels: a cache of some of the
+// children's drawing, for instance. Owned by the node it is given to.
+class SubtreeDrawer : public Ref {
+public:
+    // What Node::drawSubtree does for `node` in `world`, its own way.
+    virtual void drawSubtree(Node& node, render::RenderQueue& queue, const AffineTransform& world,
+                             uint32_t flags) = 0;
+};
 
 class Node : public Ref {
 public:
@@ -171,6 +184,14 @@ public:
     virtual void visit(render::RenderQueue& queue, const AffineTransform& parentWorld, uint32_t parentFlags);
     // Nothing in Node; drawable subclasses add their commands here.
     virtual void draw(render::RenderQueue& queue, const AffineTransform& world, uint32_t flags);
+    // True when visiting this node is sure to add nothing to a frame (it is
+    // hidden, or a kind that knows it is empty). A node of unknown kind may
+    // draw, so the default is false unless hidden; containers, stroke nodes,
+    // render targets and clips answer from what they hold.
+    virtual bool drawsNothing() const { return !visible_; }
+    // Hands the drawing of this node's subtree to `drawer` (nullptr: the usual order).
+    void setSubtreeDrawer(RefPtr<SubtreeDrawer> drawer) { subtreeDrawer_ = std::move(drawer); }
+    const RefPtr<SubtreeDrawer>& getSubtreeDrawer() const { return subtreeDrawer_; }
 
     // Engine internals: the scheduler advances the node; the dispatcher marks bound listeners.
     void tick(float dt, uint64_t frame);
@@ -180,6 +201,8 @@ public:
     uint32_t listenerCount() const { return listenerCount_; }
 
 protected:
+    // Whether every child draws nothing (true without children).
+    bool childrenDrawNothing() const;
     // Visits children z < 0, then draw(), then the other children, in `world`
     // (what visit() does once it has the world transform).
     void drawSubtree(render::RenderQueue& queue, const AffineTransform& world, uint32_t flags);
@@ -215,6 +238,7 @@ private:
 
     Node* parent_ = nullptr;
     std::vector<RefPtr<Node>> children_;
+    RefPtr<SubtreeDrawer> subtreeDrawer_;
 
     std::vector<ActionEntry> actions_;
     std::vector<std::unique_ptr<TimerEntry>> timers_;  // stable while callbacks run

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <typeinfo>
 
 #include "engine/actions/actions.h"
 #include "engine/nodes/clipping_node.h"
 #include "engine/nodes/draw_node.h"
+#include "engine/nodes/drawing_cache.h"
 #include "engine/nodes/layer_color.h"
 #include "engine/nodes/menu.h"
 #include "engine/nodes/menu_item_image.h"
@@ -57,57 +57,6 @@ const lk::Color3B kToolColours[SceneLukiraVector::kCrayonCount + 1] = {
     {255, 0, 0},    {255, 153, 51}, {255, 207, 0},   {54, 207, 0},   {30, 150, 12},
     {79, 229, 255}, {0, 153, 189},  {255, 153, 153}, {255, 18, 102}, {186, 33, 150},
     {255, 184, 143}, {156, 67, 34}, {255, 255, 255},
-};
-
-// Whether `node` is sure to add nothing to a frame: hidden, a stroke node
-// without strokes, a canvas never drawn into, a plain clip with an empty
-// shape or empty content, or a bare container of such nodes. Anything else
-// may draw.
-bool drawsNothing(const lk::scene::Node* node) {
-    if (!node || !node->isVisible()) return true;
-    auto childrenDrawNothing = [node] {
-        for (const auto& child : node->getChildren())
-            if (!drawsNothing(child.get())) return false;
-        return true;
-    };
-    if (auto* strokes = dynamic_cast<const lk::nodes::DrawNode*>(node))
-        return strokes->vertexCount() == 0 && childrenDrawNothing();
-    if (auto* canvas = dynamic_cast<const lk::nodes::RenderTexture*>(node))
-        return canvas->isBlank() && childrenDrawNothing();
-    if (auto* clip = dynamic_cast<const lk::nodes::ClippingNode*>(node))
-        return !clip->isInverted() && (drawsNothing(clip->getStencil()) || childrenDrawNothing());
-    const std::type_info& type = typeid(*node);
-    if (type == typeid(lk::scene::Node) || type == typeid(lk::scene::Layer)) return childrenDrawNothing();
-    return false;
-}
-
-// A part's clip (or a fill clip) that does stencil work only where it
-// changes pixels. With an empty shape or nothing to show it adds nothing.
-// When all it would show is `preclipped`, a canvas whose bakes are already
-// clipped to the same shape, that canvas draws without the stencil. The
-// pixels are those of a plain clip; a frame's cost follows what is drawn,
-// not how many parts the picture has.
-class LeanClip : public lk::nodes::ClippingNode {
-public:
-    static RefPtr<LeanClip> create(lk::scene::Node* stencil, lk::scene::Node* preclipped = nullptr) {
-        RefPtr<LeanClip> clip = lk::makeRef<LeanClip>();
-        clip->setStencil(stencil);
-        clip->preclipped_ = preclipped;
-        return clip;
-    }
-    void setPreclipped(lk::scene::Node* canvas) { preclipped_ = canvas; }
-
-    void visit(lk::render::RenderQueue& queue, const lk::AffineTransform& parentWorld, uint32_t parentFlags) override {
-        if (!isVisible() || isInverted()) return ClippingNode::visit(queue, parentWorld, parentFlags);
-        if (drawsNothing(getStencil())) return;
-        for (const auto& child : getChildren())
-            if (child.get() != preclipped_ && !drawsNothing(child.get()))
-                return ClippingNode::visit(queue, parentWorld, parentFlags);
-        if (!drawsNothing(preclipped_)) lk::scene::Node::visit(queue, parentWorld, parentFlags);
-    }
-
-private:
-    lk::scene::Node* preclipped_ = nullptr;
 };
 
 // A picture made directly from its file, its decoded pixels kept when
@@ -179,6 +128,7 @@ bool SceneLukiraVector::init() {
     for (Sprite* tool : tools) toolHomes.push_back(tool->getPosition());
     tools[currentTool]->setPosition(toolHomes[currentTool].x - kToolStickOut, toolHomes[currentTool].y);
     createCanvases();
+    cacheStillPicture();
     unplaced.clear();
     playOpening();
     return true;
@@ -225,7 +175,7 @@ void SceneLukiraVector::createParts() {
         addChild(sprite.get(), 2);
         partSprites.push_back(sprite.get());
 
-        RefPtr<LeanClip> clip = LeanClip::create(sprite.get());
+        RefPtr<lk::nodes::ClippingNode> clip = lk::nodes::ClippingNode::create(sprite.get());
         clip->setAlphaThreshold(0);
         addChild(clip.get(), 3);
         partClips.push_back(clip.get());
@@ -290,7 +240,7 @@ void SceneLukiraVector::createCanvases() {
     RefPtr<lk::scene::Layer> patternLayer = lk::scene::Layer::create();
     backgroundPatternLayer = patternLayer.get();
     addChild(backgroundPatternLayer, 1);
-    RefPtr<LeanClip> fillClip = LeanClip::create(backgroundStrokes);
+    RefPtr<lk::nodes::ClippingNode> fillClip = lk::nodes::ClippingNode::create(backgroundStrokes);
     backgroundFillClip = fillClip.get();
     backgroundPatternLayer->addChild(backgroundFillClip, 0);
 
@@ -303,11 +253,13 @@ void SceneLukiraVector::createCanvases() {
         int height = std::max(1, static_cast<int>(std::ceil(box.maxY()) - bottom));
         RefPtr<lk::nodes::RenderTexture> partCanvas = lk::nodes::RenderTexture::create(width, height);
         partCanvases.push_back(partCanvas.get());
-        partCanvasOrigins.push_back(Vec2(left, bottom));
         if (partCanvas) {
+            partCanvas->setViewOrigin(Vec2(left, bottom));
             partCanvas->setPosition(left + static_cast<float>(width) / 2, bottom + static_cast<float>(height) / 2);
             partClips[n]->addChild(partCanvas.get(), 2);
-            static_cast<LeanClip*>(partClips[n])->setPreclipped(partCanvas.get());
+            // Its bakes are cut to the part (bakePart), so the clip may
+            // leave the stencil out when the canvas is all it shows.
+            partClips[n]->setPreclipped(partCanvas.get());
         }
         RefPtr<lk::nodes::DrawNode> partStroke = lk::nodes::DrawNode::create();
         partStrokes.push_back(partStroke.get());
@@ -315,10 +267,27 @@ void SceneLukiraVector::createCanvases() {
         RefPtr<lk::scene::Layer> partLayer = lk::scene::Layer::create();
         partPatternLayers.push_back(partLayer.get());
         partClips[n]->addChild(partLayer.get(), 2);
-        RefPtr<LeanClip> partFill = LeanClip::create(partStroke.get());
+        RefPtr<lk::nodes::ClippingNode> partFill = lk::nodes::ClippingNode::create(partStroke.get());
         partFillClips.push_back(partFill.get());
         partLayer->addChild(partFill.get(), 2);
     }
+}
+
+void SceneLukiraVector::cacheStillPicture() {
+    // Everything under the tray, from the white up to the outline: the
+    // background's painting and strokes come between white and parts, so
+    // they are covered too, and a frame draws them as one picture while
+    // none of them changes.
+    std::vector<lk::scene::Node*> still{whiteLayer};
+    still.insert(still.end(), whiteTiles.begin(), whiteTiles.end());
+    if (savedBackground) still.push_back(savedBackground);
+    for (lk::scene::Node* node : {static_cast<lk::scene::Node*>(backgroundCanvas),
+                                  static_cast<lk::scene::Node*>(backgroundStrokes),
+                                  static_cast<lk::scene::Node*>(backgroundPatternLayer)})
+        if (node) still.push_back(node);
+    still.insert(still.end(), partSprites.begin(), partSprites.end());
+    still.push_back(lineArt);
+    setSubtreeDrawer(lk::nodes::DrawingCache::create(still));
 }
 
 void SceneLukiraVector::update(float) {}

@@ -12,7 +12,7 @@
 //
 // Every node belongs to the scene graph; the members are plain pointers.
 // Each part's canvas covers only its part's box (nothing outside the part's
-// clip ever shows), so `partCanvasOrigins` holds the design point that its
+// clip ever shows); its view origin is the design point that its
 // lower-left pixel stands for. Main thread only.
 #pragma once
 
@@ -101,6 +101,8 @@ private:
     void createParts();
     void createMenuAndEmitter();
     void createCanvases();
+    // Draws the picture's still parts from one cached picture (engine/nodes/drawing_cache.h).
+    void cacheStillPicture();
 
     // --- tools (scene_lukira_vector.cpp) ---
     // Tool selection at a touch's start; true when a tool was chosen.
@@ -118,9 +120,8 @@ private:
     void fillPartPattern(int part);
     void fillBackgroundPattern();
     bool paintsPattern() const;
-    // Adds `content` (its on-screen placement) to `canvas`, whose lower-left
-    // pixel stands for design point `origin`.
-    static void bake(lk::nodes::RenderTexture* canvas, lk::Vec2 origin, lk::scene::Node* content);
+    // Adds `content` (its on-screen placement) to `canvas`.
+    static void bake(lk::nodes::RenderTexture* canvas, lk::scene::Node* content);
     void bakePart(int part);
     void bakeBackground();
     // Removes, 0.05 s from now, the strokes that are baked by then (those
@@ -195,7 +196,6 @@ private:
     std::vector<lk::nodes::DrawNode*> partStrokes;
     std::vector<lk::scene::Layer*> partPatternLayers;
     std::vector<lk::nodes::RenderTexture*> partCanvases;
-    std::vector<lk::Vec2> partCanvasOrigins;
     std::vector<lk::nodes::ClippingNode*> partFillClips;
     lk::nodes::Sprite* brush = nullptr;
     std::vector<lk::nodes::Sprite*> tools;

@@ -16,7 +16,6 @@
 #include "engine/nodes/particle_system.h"
 #include "engine/nodes/render_texture.h"
 #include "engine/nodes/sprite.h"
-#include "engine/render/render_device.h"
 #include "scenes/colouring/scene_lukira_vector.h"
 #include "scenes/scene_pictures.h"
 #include "services/global_var.h"
@@ -204,29 +203,11 @@ Vec2 SceneLukiraVector::strokePoint(Vec2 worldPoint) const { return convertToNod
 
 float SceneLukiraVector::brushRadius() const { return brush->getBoundingBox().size.height / 2; }
 
-namespace {
-
-// Adds `content` to `canvas` (pixel (0, 0) standing for design point
-// `origin`), cut to where `shape` has alpha above 0 when one is given.
-void bakeInto(lk::nodes::RenderTexture* canvas, Vec2 origin, lk::scene::Node* content, lk::scene::Node* shape) {
+void SceneLukiraVector::bake(lk::nodes::RenderTexture* canvas, lk::scene::Node* content) {
     if (!canvas) return;
-    lk::render::RenderQueue& queue = lk::render::renderDevice().deferred();
-    queue.beginTarget(canvas->target(), lk::AffineTransform::translation(-origin.x, -origin.y), false,
-                      lk::Color4F(0, 0, 0, 0), false);
-    if (shape) {
-        queue.pushClip(0, false);
-        canvas->visit(shape);
-        queue.beginClipContent();
-    }
+    canvas->begin();
     canvas->visit(content);
-    if (shape) queue.popClip();
     canvas->end();
-}
-
-}  // namespace
-
-void SceneLukiraVector::bake(lk::nodes::RenderTexture* canvas, Vec2 origin, lk::scene::Node* content) {
-    bakeInto(canvas, origin, content, nullptr);
 }
 
 void SceneLukiraVector::bakePart(int part) {
@@ -235,7 +216,7 @@ void SceneLukiraVector::bakePart(int part) {
     noteBake(partCanvases[part], partStrokes[part]->segmentCount() > 0);
     // Cut to the part as its clip cuts, so the canvas holds only pixels that
     // show and the part's clip may leave the stencil work out for it.
-    bakeInto(partCanvases[part], partCanvasOrigins[part], content, partSprites[part]);
+    if (partCanvases[part]) partCanvases[part]->addThrough(content, partSprites[part], 0);
 }
 
 void SceneLukiraVector::bakeBackground() {
@@ -243,7 +224,7 @@ void SceneLukiraVector::bakeBackground() {
     lk::scene::Node* content = patternMode ? static_cast<lk::scene::Node*>(backgroundPatternLayer)
                                            : static_cast<lk::scene::Node*>(backgroundStrokes);
     noteBake(backgroundCanvas, backgroundStrokes->segmentCount() > 0);
-    bake(backgroundCanvas, Vec2(0, 0), content);
+    bake(backgroundCanvas, content);
 }
 
 void SceneLukiraVector::clearStrokesLater(bool parts) {

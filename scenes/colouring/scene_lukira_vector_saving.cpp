@@ -27,7 +27,6 @@
 #include "engine/nodes/render_texture.h"
 #include "engine/nodes/sprite.h"
 #include "engine/nodes/texture_cache.h"
-#include "engine/render/render_device.h"
 #include "engine/storage/file_utils.h"
 #include "engine/storage/paired_files.h"
 #include "engine/image/image_decoder.h"
@@ -321,7 +320,7 @@ void SceneLukiraVector::ButtonCaptureCallback(lk::scene::Node*) {
                       });
     // The screen is read back now; the file is encoded and written off the
     // main loop, and the steps above run at the pump after it is complete.
-    lk::render::renderDevice().flushNow();
+    RenderTexture::drawQueuedNow();
 }
 
 void SceneLukiraVector::photoSaved(bool written, int number, RenderTexture* photo) {

@@ -11,7 +11,6 @@
 #include "engine/nodes/menu_item_image.h"
 #include "engine/nodes/render_texture.h"
 #include "engine/nodes/sprite.h"
-#include "engine/render/render_device.h"
 #include "scenes/colouring/scene_lukira_vector.h"
 #include "services/tavi_audio.h"
 #include "services/tavi_res.h"
@@ -19,15 +18,6 @@
 namespace {
 
 constexpr const char* kTag = "canvas";
-
-// Replaces what `target` holds by `source`'s pixels (the two are the same size).
-void copyInto(lk::nodes::RenderTexture* target, lk::nodes::RenderTexture* source) {
-    lk::render::RenderQueue& queue = lk::render::renderDevice().deferred();
-    queue.beginTarget(target->target(), lk::AffineTransform(), true, lk::Color4F(0, 0, 0, 0), true);
-    // Drawn over transparent with "source over", each pixel lands unchanged.
-    source->draw(queue, lk::AffineTransform(), 0);
-    queue.endTarget();
-}
 
 }  // namespace
 
@@ -43,7 +33,7 @@ void SceneLukiraVector::noteBake(lk::nodes::RenderTexture* canvas, bool drawsSom
         updateUndoButton();
         return;
     }
-    copyInto(before.get(), canvas);
+    before->copyFrom(canvas);
     if (undoSteps.size() == kUndoSteps) undoSteps.pop_front();
     undoSteps.push_back({canvas, before, paintProgress});
     updateUndoButton();
@@ -59,7 +49,7 @@ void SceneLukiraVector::ButtonUndoCallback(lk::scene::Node*) {
     backgroundStrokes->stopAllActions();
     backgroundStrokes->clear();
     for (lk::nodes::DrawNode* strokes : partStrokes) strokes->clear();
-    copyInto(step.canvas, step.before.get());
+    step.canvas->copyFrom(step.before.get());
     paintProgress = step.progress;
     hasChanges = true;
     updateUndoButton();

@@ -1,5 +1,7 @@
 #include "engine/gl/renderer.h"
 
+#include <functional>
+
 #include "tests/engine/gl/gl_fixture.h"
 
 using lk::Color4B;
@@ -79,6 +81,97 @@ TEST_F(RendererTest, ClipsNestAndInvert) {
         EXPECT_EQ(at(image, 50, 10), c.at50) << c.name;
         EXPECT_EQ(at(image, 50, 62), kRed) << c.name;
     }
+}
+
+TEST_F(RendererTest, PoppedClipsLeaveNoStencilBehindOutsideOrInsideTheirShape) {
+    const Color4B kBlue(0, 0, 255, 255), kYellow(255, 255, 0, 255), kWhite(255, 255, 255, 255);
+    RenderQueue queue;
+    // Two clips side by side, each popped before the next.
+    queue.pushClip(0.0f, false);
+    addRect(queue, 5, 40, 10, 10, kWhite);
+    queue.beginClipContent();
+    addRect(queue, 0, 0, 64, 64, kGreen);
+    queue.popClip();
+    queue.pushClip(0.0f, false);
+    addRect(queue, 30, 40, 10, 10, kWhite);
+    queue.beginClipContent();
+    addRect(queue, 0, 0, 64, 64, kRed);
+    queue.popClip();
+    // An outer clip over the lower half with an inner one popped inside it:
+    // the outer content drawn afterwards still fills the inner's place.
+    queue.pushClip(0.0f, false);
+    addRect(queue, 0, 0, 64, 32, kWhite);
+    queue.beginClipContent();
+    queue.pushClip(0.0f, false);
+    addRect(queue, 10, 0, 10, 10, kWhite);
+    queue.beginClipContent();
+    addRect(queue, 0, 0, 64, 64, kBlue);
+    queue.popClip();
+    addRect(queue, 0, 5, 64, 59, kYellow);
+    queue.popClip();
+    addRect(queue, 0, 60, 64, 4, kBlue);  // after every clip, drawing reaches everywhere
+    auto image = draw(queue);
+    EXPECT_EQ(at(image, 10, 45), kGreen);
+    EXPECT_EQ(at(image, 35, 45), kRed);
+    EXPECT_EQ(at(image, 22, 45), kBlack);
+    EXPECT_EQ(at(image, 15, 2), kBlue);
+    EXPECT_EQ(at(image, 15, 7), kYellow);
+    EXPECT_EQ(at(image, 40, 7), kYellow);
+    EXPECT_EQ(at(image, 40, 40), kBlack);
+    EXPECT_EQ(at(image, 10, 62), kBlue);
+    EXPECT_EQ(at(image, 35, 62), kBlue);
+}
+
+TEST_F(RendererTest, CountsTheFillOfTrianglesInsideTheViewAndOfEachClipPop) {
+    renderer_->setCountFill(true);
+    struct Case {
+        const char* name;
+        std::function<void(RenderQueue&)> fill;
+        double pixels;
+    } cases[] = {
+        {"a quad", [](RenderQueue& q) { addRect(q, 10, 10, 8, 4, kRed); }, 32},
+        {"a quad half outside", [](RenderQueue& q) { addRect(q, -10, 60, 20, 20, kRed); }, 40},
+        {"a clip: shape, content, the pop over the shape's box",
+         [](RenderQueue& q) {
+             q.pushClip(0.0f, false);
+             addRect(q, 5, 5, 10, 10, kRed);
+             q.beginClipContent();
+             addRect(q, 0, 0, 64, 64, kGreen);
+             q.popClip();
+         },
+         100 + 4096 + 100},
+        {"an inverted clip resets the whole view",
+         [](RenderQueue& q) {
+             q.pushClip(0.0f, true);
+             addRect(q, 5, 5, 10, 10, kRed);
+             q.beginClipContent();
+             q.popClip();
+         },
+         100 + 2 * 4096 + 4096},
+        {"a clip whose shape draws nothing", [](RenderQueue& q) {
+             q.pushClip(0.0f, false);
+             q.beginClipContent();
+             addRect(q, 0, 0, 4, 4, kGreen);
+             q.popClip();
+         }, 16},
+    };
+    for (const Case& c : cases) {
+        RenderQueue queue;
+        c.fill(queue);
+        auto stats = renderer_->drawFrame(queue, lk::AffineTransform(), kWidth, kHeight);
+        EXPECT_NEAR(stats.filledPixels, c.pixels, 0.5) << c.name;
+        EXPECT_NEAR(renderer_->lastFrame().scene.filledPixels, c.pixels, 0.5) << c.name;
+    }
+    // Work queued for targets counts apart from the scene.
+    auto target = renderer_->createTarget(16, 16);
+    renderer_->deferred().beginTarget(target, lk::AffineTransform(), false, Color4F(0, 0, 0, 0), false);
+    addRect(renderer_->deferred(), 0, 0, 64, 64, kRed);
+    renderer_->deferred().endTarget();
+    RenderQueue empty;
+    renderer_->drawFrame(empty, lk::AffineTransform(), kWidth, kHeight);
+    EXPECT_NEAR(renderer_->lastFrame().targets.filledPixels, 256, 0.5);
+    EXPECT_EQ(renderer_->lastFrame().scene.filledPixels, 0);
+    renderer_->destroyTarget(target);
 }
 
 TEST_F(RendererTest, ClipShapeWithThresholdZeroKeepsOnlyPixelsWithAlpha) {

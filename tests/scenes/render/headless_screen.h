@@ -31,6 +31,11 @@ public:
         frame_.run(1.0f / 60.0f);
         return renderer_->readFramebuffer(0, 0, 1024, 768);
     }
+    // The scene drawn again as it is now, without advancing time.
+    lk::image::Image redrawFrame() {
+        frame_.draw();
+        return renderer_->readFramebuffer(0, 0, 1024, 768);
+    }
 
 private:
     lk::gl::HeadlessContext context_;

@@ -1,0 +1,162 @@
+// The drawing cache against drawing in place: the same pixels and the same
+// vertex count, a redraw of its target exactly when a covered node would
+// draw something else, and drawing in place where it cannot stand in.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/director/director.h"
+#include "engine/nodes/draw_node.h"
+#include "engine/nodes/drawing_cache.h"
+#include "engine/nodes/layer_color.h"
+#include "engine/nodes/render_texture.h"
+#include "engine/scene/node.h"
+#include "tests/engine/nodes/nodes_gl_fixture.h"
+
+using namespace lk;
+using namespace lk::nodes;
+
+namespace {
+
+// A screen of 64 x 64: opaque white, a half-transparent blue square, a
+// render target holding paint, and strokes, all covered; a red square of
+// its own above them.
+struct Picture {
+    RefPtr<scene::Node> root = scene::Node::create();
+    LayerColor* white = nullptr;
+    LayerColor* square = nullptr;
+    RenderTexture* canvas = nullptr;
+    DrawNode* strokes = nullptr;
+    LayerColor* above = nullptr;
+    RefPtr<DrawingCache> cache;
+
+    Picture() {
+        auto add = [this](RefPtr<scene::Node> node, int z) {
+            root->addChild(node.get(), z);
+            return node.get();
+        };
+        white = static_cast<LayerColor*>(add(LayerColor::create(Color4B(255, 255, 255, 255), 64, 64), 0));
+        square = static_cast<LayerColor*>(add(LayerColor::create(Color4B(0, 0, 128, 128), 20, 20), 0));
+        square->setPosition(10, 10);
+        RefPtr<RenderTexture> target = RenderTexture::create(64, 64);
+        canvas = target.get();
+        canvas->setPosition(32, 32);
+        add(target, 0);
+        strokes = static_cast<DrawNode*>(add(DrawNode::create(), 1));
+        above = static_cast<LayerColor*>(add(LayerColor::create(Color4B(255, 0, 0, 255), 8, 8), 2));
+        above->setPosition(50, 50);
+        cache = DrawingCache::create({white, square, canvas, strokes});
+    }
+    void paint(Color4B colour, float x) {
+        auto dab = LayerColor::create(colour, 6, 6);
+        dab->setPosition(x, 40);
+        canvas->begin();
+        canvas->visit(dab.get());
+        canvas->end();
+    }
+};
+
+class DrawingCacheTest : public lk::testing::NodesGlTest {
+protected:
+    void SetUp() override {
+        NodesGlTest::SetUp();
+        if (IsSkipped()) return;
+        director::Director& director = director::Director::instance();
+        director.reset();
+        director.setFrameSize(kWidth, kHeight);
+        director.setDesignResolution(kWidth, kHeight, director::ResolutionPolicy::ShowAll);
+    }
+    void TearDown() override {
+        director::Director::instance().reset();
+        NodesGlTest::TearDown();
+    }
+    struct Frame {
+        image::Image pixels;
+        uint32_t vertices = 0;
+    };
+    Frame frame(scene::Node* root) {
+        render::RenderQueue queue;
+        root->visit(queue, AffineTransform(), 0);
+        gl::FrameStats stats =
+            renderer_->drawFrame(queue, director::Director::instance().getViewTransform(), kWidth, kHeight);
+        return {renderer_->readFramebuffer(0, 0, kWidth, kHeight), stats.vertices};
+    }
+    // The frame with the cache and without it: the same pixels and count.
+    void expectSameAsInPlace(Picture& picture, const char* step) {
+        picture.root->setSubtreeDrawer(picture.cache);
+        Frame cached = frame(picture.root.get());
+        picture.root->setSubtreeDrawer(nullptr);
+        Frame inPlace = frame(picture.root.get());
+        picture.root->setSubtreeDrawer(picture.cache);
+        EXPECT_EQ(cached.pixels.bytes(), inPlace.pixels.bytes()) << step;
+        EXPECT_EQ(cached.vertices, inPlace.vertices) << step;
+    }
+};
+
+TEST_F(DrawingCacheTest, DrawsWhatInPlaceDrawsAndRedrawsOnlyWhenACoveredNodeChanges) {
+    Picture picture;
+    picture.paint(Color4B(0, 200, 0, 255), 40);
+    picture.strokes->drawSegment(Vec2(5, 55), Vec2(30, 55), 3, Color4F(1, 0.5f, 0, 1));
+    enum Outcome { Redraw, Hit, InPlace };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Outcome outcome;
+    };
+    const Step steps[] = {
+        {"first frame", [] {}, Redraw},
+        {"nothing changed", [] {}, Hit},
+        {"a node outside the run moved", [&] { picture.above->setPosition(40, 50); }, Hit},
+        {"a covered node moved", [&] { picture.square->setPosition(12, 10); }, Redraw},
+        {"still", [] {}, Hit},
+        {"a covered node's opacity", [&] { picture.square->setOpacity(90); }, Redraw},
+        // Changes frame after frame: in place until it stands still.
+        {"paint baked into the covered target", [&] { picture.paint(Color4B(200, 0, 200, 255), 20); }, InPlace},
+        {"a stroke added", [&] { picture.strokes->drawSegment(Vec2(5, 5), Vec2(5, 30), 2, Color4F(0, 0, 0, 1)); },
+         InPlace},
+        {"standing still again", [] {}, Redraw},
+        {"still", [] {}, Hit},
+        {"a covered node hidden", [&] { picture.square->setVisible(false); }, Redraw},
+        {"still", [] {}, Hit},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        const uint64_t redraws = picture.cache->redraws(), hits = picture.cache->hits(),
+                       inPlace = picture.cache->inPlace();
+        expectSameAsInPlace(picture, step.name);
+        EXPECT_EQ(picture.cache->redraws() - redraws, step.outcome == Redraw ? 1u : 0u) << step.name;
+        EXPECT_EQ(picture.cache->hits() - hits, step.outcome == Hit ? 1u : 0u) << step.name;
+        EXPECT_EQ(picture.cache->inPlace() - inPlace, step.outcome == InPlace ? 1u : 0u) << step.name;
+    }
+    EXPECT_EQ(at(frame(picture.root.get()).pixels, 42, 42), Color4B(0, 200, 0, 255));
+}
+
+TEST_F(DrawingCacheTest, DrawsInPlaceWhereTheRunIsBrokenOrTheDrawingGoesIntoATarget) {
+    Picture picture;
+    picture.root->setSubtreeDrawer(picture.cache);
+    frame(picture.root.get());
+    ASSERT_EQ(picture.cache->redraws(), 1u);
+
+    // Something of its own between covered nodes (after the canvas, before
+    // the strokes): the run cannot stand in.
+    auto between = LayerColor::create(Color4B(0, 0, 255, 255), 4, 4);
+    picture.root->addChild(between.get(), 0);
+    expectSameAsInPlace(picture, "broken run");
+    EXPECT_EQ(picture.cache->redraws() + picture.cache->hits() + picture.cache->inPlace(), 1u);
+    // Hidden, it draws nothing and the run holds again.
+    between->setVisible(false);
+    expectSameAsInPlace(picture, "run whole again");
+
+    // A capture of the tree into a target draws the nodes themselves.
+    const uint64_t redraws = picture.cache->redraws(), hits = picture.cache->hits();
+    auto shot = RenderTexture::create(64, 64);
+    shot->begin();
+    shot->visit(picture.root.get());
+    shot->end();
+    renderer_->flushNow();
+    EXPECT_EQ(picture.cache->redraws(), redraws);
+    EXPECT_EQ(picture.cache->hits(), hits);
+    EXPECT_EQ(renderer_->readTarget(shot->target()).pixelAt(54, 63 - 54), Color4B(255, 0, 0, 255));
+}
+
+}  // namespace
