@@ -4,11 +4,12 @@ BUILD ?= build
 BUILD_ASAN ?= build-asan
 BUILD_TSAN ?= build-tsan
 BUILD_PORTABLE ?= build-portable
+BUILD_RELEASE ?= build-release
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 20
 
-.PHONY: run test test-sanitize test-thread fuzz bench setup configure build build-portable clean
+.PHONY: run test test-sanitize test-thread fuzz bench bench-game setup configure build build-portable clean
 
 setup:
 	@scripts/setup
@@ -54,5 +55,13 @@ fuzz: setup
 bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
 
+# The whole game's frames and memory on a Release build of its own (the
+# program, its resources and bench_game); BENCH_ARGS go to the benchmark,
+# e.g. BENCH_ARGS=--benchmark_repetitions=3 or --benchmark_filter=DemoVisit.
+bench-game: setup
+	@cmake -S . -B $(BUILD_RELEASE) -DCMAKE_BUILD_TYPE=Release -DLUKIRA_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD_RELEASE) -j $(JOBS) --target bench_game
+	@$(BUILD_RELEASE)/bench/game/bench_game $(BENCH_ARGS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_PORTABLE) $(BUILD_TSAN) build-fuzz
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_PORTABLE) $(BUILD_TSAN) $(BUILD_RELEASE) build-fuzz

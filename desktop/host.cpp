@@ -2,7 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -42,6 +44,65 @@ constexpr int kMouseTouchId = 0;
 // The longest the game may take to save its work once the process is asked to end.
 constexpr int kExitWaitMs = 2000;
 
+// Resident memory of this process in kilobytes, 0 when /proc cannot tell.
+long residentKilobytes() {
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm) return 0;
+    long size = 0, resident = 0;
+    const bool read = std::fscanf(statm, "%ld %ld", &size, &resident) == 2;
+    std::fclose(statm);
+    return read ? resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+// The heap's bytes in use (glibc's arenas and its own mappings), in kilobytes.
+long heapKilobytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+}
+
+// The --frame-log file: one line "LINE MS RSS_KB HEAP_KB GL_KB" per frame a
+// script steps: the script line that stepped it, the wall time since the
+// frame before ended (so input handled in between, a tap's handler, counts
+// towards the frame that follows it), and after it the resident memory,
+// the heap in use and the pixel storage of the textures and offscreen
+// targets the renderer holds with the driver; a shot's drawing and encoding
+// and time without frames are left out. The last line is "peak KB", the
+// process's peak resident memory.
+class FrameLog {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    bool open(const std::string& path) {
+        file_ = std::fopen(path.c_str(), "w");
+        if (file_) std::fputs("# line ms rss_kb heap_kb gl_kb\n", file_);
+        return file_ != nullptr;
+    }
+    ~FrameLog() {
+        if (file_) std::fclose(file_);
+    }
+    explicit operator bool() const { return file_ != nullptr; }
+
+    void setLine(int line) { line_ = line; }
+    // Time from now on counts towards the next frame.
+    void restart() { since_ = Clock::now(); }
+    void frameEnded(const gl::DeviceMemory& device) {
+        if (!file_) return;
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - since_).count();
+        std::fprintf(file_, "%d %.3f %ld %ld %zu\n", line_, ms, residentKilobytes(), heapKilobytes(),
+                     (device.textureBytes + device.targetBytes) / 1024);
+        restart();
+    }
+    void peak() {
+        rusage usage{};
+        if (file_ && getrusage(RUSAGE_SELF, &usage) == 0) std::fprintf(file_, "peak %ld\n", usage.ru_maxrss);
+    }
+
+private:
+    std::FILE* file_ = nullptr;
+    int line_ = 0;
+    Clock::time_point since_;
+};
+
 struct Host {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
@@ -61,6 +122,7 @@ struct Host {
     // Scripted runs finish each frame they step (a window presents in its loop).
     bool finishEachStep = false;
     bool firstFrameDrawn = false;
+    FrameLog frameLog;
     // Touches (the mouse is touch 0) that began inside the visible area;
     // only they go on to move and end.
     std::set<int> touches;
@@ -182,6 +244,8 @@ struct Host {
         // A scripted frame ends with a finish, so the driver carries out its
         // drawing now instead of queueing every frame until a shot.
         if (stats.ran && finishEachStep) renderer->finish();
+        if (!stats.ran) frameLog.restart();
+        else if (frameLog) frameLog.frameEnded(renderer->deviceMemory());
         return stats.ran;
     }
 
@@ -310,8 +374,14 @@ int runScript(Host& host, const HostOptions& options, director::Application& app
     // come out the same on every machine (unless asked to run as a window does).
     host.frame.setFinishSaves(options.waitForSaves);
     host.finishEachStep = true;
+    if (!options.frameLog.empty() && !host.frameLog.open(options.frameLog)) {
+        std::fprintf(stderr, "lukira: cannot write the frame log %s\n", options.frameLog.c_str());
+        return 2;
+    }
     host.drawFrame();
+    host.frameLog.restart();
     for (const ScriptStep& step : script.steps) {
+        host.frameLog.setLine(step.line);
         Vec2 at = host.designToPixels(step.point);
         switch (step.kind) {
             case ScriptStep::Kind::Wait:
@@ -359,6 +429,7 @@ int runScript(Host& host, const HostOptions& options, director::Application& app
                                  step.line, step.name.c_str());
                     return 3;
                 }
+                host.frameLog.restart();
                 break;
         }
         if (director.isEndRequested()) {
@@ -511,6 +582,7 @@ int runHost(const HostOptions& options, platform::Services& services, const Appl
     int code = options.headless ? (options.scriptPath.empty() ? 0 : runScript(host, options, *app)) : runWindow(host, *app);
     finishBeforeExit(host, *app);
     if (options.headless) logPeakMemory();
+    host.frameLog.peak();
     // While the window and its GL context still exist: files still being
     // written are finished with the scene there, then everything goes.
     services.shutdown();

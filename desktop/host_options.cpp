@@ -54,6 +54,7 @@ enum Option {
     kContentBase,
     kMoreAppsUrl,
     kSoundLog,
+    kFrameLog,
 };
 
 const option kOptions[] = {
@@ -74,6 +75,7 @@ const option kOptions[] = {
     {"content-base", required_argument, nullptr, kContentBase},
     {"more-apps-url", required_argument, nullptr, kMoreAppsUrl},
     {"sound-log", required_argument, nullptr, kSoundLog},
+    {"frame-log", required_argument, nullptr, kFrameLog},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -96,6 +98,7 @@ bool apply(int code, const std::string& value, HostOptions& options, std::string
         case kContentBase: options.contentBase = value; return true;
         case kMoreAppsUrl: options.moreAppsUrl = value; return true;
         case kSoundLog: options.soundLog = value; return true;
+        case kFrameLog: options.frameLog = value; return true;
         case kWindow:
             if (parseWindowSize(value, options.windowWidth, options.windowHeight)) return true;
             error = "--window needs WIDTHxHEIGHT from 16 to 16384 each, e.g. 1024x768 (not \"" + value + "\")";
@@ -147,6 +150,7 @@ const char* hostUsage() {
            "      --shots DIR          where a script's screenshots go (default the current folder)\n"
            "      --no-save-wait       with --script: frames go on while files are saved, as in a window\n"
            "      --sound-log FILE     write one line per music or effect started\n"
+           "      --frame-log FILE     with --script: write each frame's script line, time and memory\n"
            "      --demo               run the engine demo instead of the game\n";
 }
 

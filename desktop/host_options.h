@@ -32,6 +32,9 @@ struct HostOptions {
     std::optional<std::string> contentBase;  // given, even empty: replaces the settings file's
     std::string moreAppsUrl;
     std::string soundLog;  // --sound-log FILE: one line per music or effect start
+    // --frame-log FILE, with --script: one line per frame stepped, its script
+    // line, wall time and the process's resident memory.
+    std::string frameLog;
     bool demo = false;                   // the engine demo instead of the game
     std::string windowTitle = "Lukira";  // set by the program, not an option
 };

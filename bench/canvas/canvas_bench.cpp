@@ -1,5 +1,6 @@
 // The colouring screen under headless GL at 1024 x 768: building pictures
-// 14 (29 parts) and 16 (8 parts), a frame while rubbing, the hit test, the
+// 14 (29 parts) and 16 (8 parts), a frame while rubbing, a part rubbed after
+// a long rub across the background (picture 7), the hit test, the
 // leave-with-changes sequence and the photo (their slowest frame), the
 // process's peak resident memory after building, and the peak while one
 // canvas lives (BM_CanvasPeakMemory), and the idle and rubbing frames of
@@ -13,11 +14,11 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -28,6 +29,7 @@
 #include "engine/image/image.h"
 #include "engine/image/image_decoder.h"
 #include "engine/image/png_codec.h"
+#include "engine/nodes/sprite_frame_cache.h"
 #include "engine/nodes/texture_cache.h"
 #include "engine/platform/frame.h"
 #include "engine/platform/services.h"
@@ -55,6 +57,7 @@ struct World {
     fs::path dir;
     bool ok = false;
     double stepMs = 0;  // of the last frame: time and actions, before drawing
+    uint32_t vertices = 0;  // drawn by the last frame's scene
 
     World() {
         dir = fs::temp_directory_path() / ("lukira-canvas-bench-" + std::to_string(::getpid()));
@@ -106,7 +109,9 @@ struct World {
     // One frame as the host draws it, waited for; returns its wall time in ms.
     double frame() {
         auto start = Clock::now();
-        stepMs = loop.run(1.0f / 60.0f).stepMs;
+        const lk::platform::FrameStats stats = loop.run(1.0f / 60.0f);
+        stepMs = stats.stepMs;
+        vertices = stats.vertices;
         renderer->readFramebuffer(0, 0, 1, 1);  // waits for the GPU
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
@@ -129,6 +134,10 @@ struct World {
 };
 
 World& world() {
+    // The caches the services empty when the world goes at exit are made
+    // first, so that they are still there then (statics go in reverse order).
+    lk::nodes::SpriteFrameCache::shared();
+    lk::nodes::TextureCache::shared();
     static World w;
     return w;
 }
@@ -436,6 +445,50 @@ void runSequence(benchmark::State& state, bool leave) {
     state.counters["slowest_frame_ms"] = slowest;
     if (leave) state.counters["chooser_open_ms"] = chooser;
 }
+
+// Rubbing a part after a long rub across the background, on picture 7, one
+// move a frame, each frame carried out before the next as the host does:
+// 600 moves in part 1 (the overalls, at 530, 250), 600 across the white
+// background (200, 600), 300 in part 1 again, after the opening has settled.
+// Gives the slowest frame of all and the last rub's 95th percentile and
+// slowest frame; LUKIRA_BENCH_FRAMES=1 prints every frame with its vertices.
+void BM_PartRubAfterBackgroundRub(benchmark::State& state) {
+    World& w = world();
+    if (!w.ok) return state.SkipWithError("no headless GL");
+    const bool trace = std::getenv("LUKIRA_BENCH_FRAMES") != nullptr;
+    std::vector<double> last;
+    double slowest = 0;
+    for (auto _ : state) {
+        w.open(7);
+        for (int f = 0; f < 60; ++f) w.frame();
+        const lk::Vec2 part(530, 250), ground(200, 600);
+        auto rub = [&](lk::Vec2 at, int moves, std::vector<double>* times) {
+            w.touch(0, at.x, at.y);
+            for (int i = 0; i < moves; ++i) {
+                float dx = static_cast<float>((i % 40) - 20);
+                w.touch(1, at.x + dx, at.y + dx * 0.5f);
+                double ms = w.frame();
+                slowest = std::max(slowest, ms);
+                if (trace)
+                    std::fprintf(stderr, "frame %d %.1f ms (step %.1f, %u vertices)\n", i, ms, w.stepMs,
+                                 w.vertices);
+                if (times) times->push_back(ms);
+            }
+            w.touch(2, at.x, at.y);
+            w.frame();
+        };
+        last.clear();
+        rub(part, 600, nullptr);
+        rub(ground, 600, nullptr);
+        rub(part, 300, &last);
+    }
+    std::sort(last.begin(), last.end());
+    state.counters["slowest_frame_ms"] = slowest;
+    state.counters["last_rub_p95_ms"] = last.empty() ? 0 : last[last.size() * 95 / 100];
+    state.counters["last_rub_max_ms"] = last.empty() ? 0 : last.back();
+}
+BENCHMARK(BM_PartRubAfterBackgroundRub)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_LeaveWithChanges(benchmark::State& state) { runSequence(state, true); }
 void BM_Photo(benchmark::State& state) { runSequence(state, false); }
 BENCHMARK(BM_LeaveWithChanges)->Unit(benchmark::kMillisecond)->Iterations(5);

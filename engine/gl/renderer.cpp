@@ -159,6 +159,7 @@ render::TextureHandle Renderer::createTexture(const image::Image& premultiplied)
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, premultiplied.width(), premultiplied.height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, premultiplied.bytes().data());
+    textureBytes_[texture] = static_cast<size_t>(premultiplied.width()) * static_cast<size_t>(premultiplied.height()) * 4;
     return texture;
 }
 
@@ -166,6 +167,7 @@ void Renderer::destroyTexture(render::TextureHandle texture) {
     if (texture == 0 || texture == whiteTexture_) return;
     GLuint name = texture;
     glDeleteTextures(1, &name);
+    textureBytes_.erase(name);
     if (boundTexture_ == name) boundTexture_ = ~0u;
 }
 
@@ -228,6 +230,16 @@ void Renderer::destroyTarget(render::TargetHandle handle) {
     glDeleteTextures(1, &found->second.texture);
     if (boundTexture_ == found->second.texture) boundTexture_ = ~0u;
     targets_.erase(found);
+}
+
+DeviceMemory Renderer::deviceMemory() const {
+    DeviceMemory memory;
+    memory.textures = textureBytes_.size();
+    for (const auto& entry : textureBytes_) memory.textureBytes += entry.second;
+    memory.targets = targets_.size();
+    for (const auto& entry : targets_)
+        memory.targetBytes += static_cast<size_t>(entry.second.width) * static_cast<size_t>(entry.second.height) * 8;
+    return memory;
 }
 
 render::TextureHandle Renderer::targetTexture(render::TargetHandle handle) const {

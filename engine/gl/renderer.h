@@ -41,6 +41,16 @@ struct FrameReport {
     FrameStats scene;
 };
 
+// The pixel storage this renderer has asked the driver for and not yet
+// released: textures (4 bytes a pixel) and offscreen targets (their colour
+// texture and depth-stencil buffer, 4 bytes a pixel each).
+struct DeviceMemory {
+    size_t textures = 0;
+    size_t textureBytes = 0;
+    size_t targets = 0;
+    size_t targetBytes = 0;
+};
+
 class Renderer : public render::RenderDevice {
 public:
     Renderer();
@@ -87,6 +97,8 @@ public:
     render::TextureHandle targetTexture(render::TargetHandle target) const override;
     image::Image readTarget(render::TargetHandle target) override;
     void flushNow() override;
+
+    DeviceMemory deviceMemory() const;
 
 private:
     struct Target {
@@ -138,6 +150,7 @@ private:
     unsigned viewportQuad_ = 0;
     unsigned whiteTexture_ = 0;
     std::unordered_map<render::TargetHandle, Target> targets_;
+    std::unordered_map<unsigned, size_t> textureBytes_;  // by GL name; our own white one too
     render::TargetHandle nextTarget_ = 1;
     int blend_ = -1;
     unsigned boundTexture_ = ~0u;

@@ -19,7 +19,8 @@ TEST(HostOptions, ParsesEveryOption) {
     std::string error;
     ASSERT_TRUE(parse({"--headless", "--script", "s.txt", "--shots", "out", "--data-dir", "d", "--gallery", "g",
                        "--resources", "r", "--window", "1366x768", "--seed", "42", "--start", "canvas:7",
-                       "--content-base", "http://127.0.0.1:9/", "--more-apps-url", "https://a.example/m", "--demo"},
+                       "--content-base", "http://127.0.0.1:9/", "--more-apps-url", "https://a.example/m", "--demo",
+                       "--frame-log", "frames.txt"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -36,6 +37,7 @@ TEST(HostOptions, ParsesEveryOption) {
     EXPECT_EQ(o.contentBase, "http://127.0.0.1:9/");
     EXPECT_EQ(o.moreAppsUrl, "https://a.example/m");
     EXPECT_TRUE(o.demo);
+    EXPECT_EQ(o.frameLog, "frames.txt");
 }
 
 TEST(HostOptions, DefaultsWithoutArguments) {
@@ -115,6 +117,6 @@ TEST(HostOptions, TheUsageHasALineForEveryOption) {
     const std::string usage = lk::desktop::hostUsage();
     for (const char* option : {"--help", "--version", "--headless", "--fullscreen", "--demo", "--script", "--shots",
                                "--data-dir", "--gallery", "--resources", "--window", "--seed", "--start",
-                               "--content-base", "--more-apps-url", "--sound-log"})
+                               "--content-base", "--more-apps-url", "--sound-log", "--frame-log"})
         EXPECT_NE(usage.find(std::string(option) + " "), std::string::npos) << option;
 }

@@ -4,7 +4,9 @@
 // on the screenshots' pixels.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
+#include <string>
 
 #include "tests/e2e/lukira_run.h"
 
@@ -100,6 +102,35 @@ TEST(ColouringVisit, PictureSevenRubbedPhotographedAndShownInItsChooserSlot) {
                                    "effect sfx/pop.ogg", "effect sfx/touch.ogg", "effect sfx/pop.ogg",
                                    "effect sfx/kamera.ogg", "effect sfx/touch.ogg", "music sfx/theme.ogg loop"};
     EXPECT_EQ(inOrder(run.sounds(), heard), heard) << joined(run.sounds());
+}
+
+// A long rub across the background, then a long one in a part, on picture
+// 7, one move a frame: every scripted frame is carried out as it is made. A
+// software driver left to queue them keeps each frame's drawing (about
+// 0.8 MB a frame here, 1.5 GB over 1,600 frames) until a bake or a read-back
+// makes one frame wait for the whole backlog, seconds long. The run's peak
+// memory stays near the canvas's own (185 MB), and both rubs show.
+TEST(ColouringVisit, LongRubsOnTheBackgroundAndThenAPartLeaveNoFramesQueued) {
+    if (!resourcesBuilt()) GTEST_SKIP() << "resources not built";
+    LukiraRun run("long-rubs");
+    auto zigzag = [](int x, int y, int moves) {
+        std::ostringstream out;
+        out << "down " << x << " " << y << "\n";
+        for (int i = 0; i < moves; ++i)
+            out << "move " << x + i % 40 - 20 << " " << y + (i % 40 - 20) / 2 << "\n";
+        out << "up " << x << " " << y << "\n";
+        return out.str();
+    };
+    const std::string script = "wait 1.0\ntap 975 205\nwait 0.5\n" + zigzag(200, 600, 300) +  // crayon 3
+                               zigzag(530, 250, 250) + "wait 0.5\nshot rubbed.png\n";         // the overalls
+    ASSERT_EQ(run.run(script, {"--start", "canvas:7"}), 0) << run.output;
+
+    lk::image::Image rubbed = run.shot("rubbed.png");
+    EXPECT_GT(pixelsNear(rubbed, 200, 600, 12, kLightGreen), 200);
+    EXPECT_GT(pixelsNear(rubbed, 530, 250, 12, kLightGreen), 200);
+    std::smatch peak;
+    ASSERT_TRUE(std::regex_search(run.output, peak, std::regex("peak memory ([0-9.]+) MB"))) << run.output;
+    EXPECT_LT(std::stod(peak[1].str()), 400.0) << "frames were left queued in the driver";
 }
 
 }  // namespace

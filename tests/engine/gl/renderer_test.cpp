@@ -226,3 +226,21 @@ TEST_F(RendererTest, DeferredCallbacksRunBeforeCompletionsAndFlushRunsBoth) {
     renderer_->flushNow();
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
+
+TEST_F(RendererTest, DeviceMemoryCountsWhatIsHeldUntilItIsReleased) {
+    const lk::gl::DeviceMemory before = renderer_->deviceMemory();
+    lk::image::Image pixels(8, 4);
+    auto texture = renderer_->createTexture(pixels);
+    auto target = renderer_->createTarget(16, 8);
+    lk::gl::DeviceMemory held = renderer_->deviceMemory();
+    EXPECT_EQ(held.textures, before.textures + 1);
+    EXPECT_EQ(held.textureBytes, before.textureBytes + 8 * 4 * 4);
+    EXPECT_EQ(held.targets, before.targets + 1);
+    EXPECT_EQ(held.targetBytes, before.targetBytes + 16 * 8 * 8);
+    renderer_->destroyTexture(texture);
+    renderer_->destroyTarget(target);
+    held = renderer_->deviceMemory();
+    EXPECT_EQ(held.textureBytes, before.textureBytes);
+    EXPECT_EQ(held.targetBytes, before.targetBytes);
+    EXPECT_EQ(held.textures + held.targets, before.textures + before.targets);
+}
