@@ -7,9 +7,14 @@
 #include "engine/actions/scale_to.h"
 #include "engine/actions/sequence.h"
 #include "engine/nodes/sprite.h"
+#include "engine/nodes/sprite_frame_cache.h"
+#include "engine/nodes/texture_cache.h"
 #include "scenes/custom_var.h"
 #include "scenes/scene_pictures.h"
 #include "services/tavi_res.h"
+
+#include <string>
+#include <vector>
 
 using lk::actions::DelayTime;
 using lk::actions::MoveBy;
@@ -26,11 +31,14 @@ struct CurtainSprites {
     lk::RefPtr<lk::nodes::Sprite> title;
 };
 
+const char* const kCurtainPicture = "gfx/transisi.png";
+const char* const kEraserPicture = "gfx/eraser.png";
+
 CurtainSprites makeCurtainSprites() {
     TaviRes::loadTexturePack("SceneMenu");
     CurtainSprites sprites;
-    sprites.curtain = pictures::file("gfx/transisi.png");
-    sprites.eraser = pictures::file("gfx/eraser.png");
+    sprites.curtain = pictures::file(kCurtainPicture);
+    sprites.eraser = pictures::file(kEraserPicture);
     sprites.title = pictures::sheet("SceneMenu/Title.png");
     return sprites;
 }
@@ -72,4 +80,14 @@ void CustomVar::transisiOut(lk::scene::Node* layer, bool offset) {
     sprites.eraser->runAction(
         Sequence::create(MoveBy::create(0.15f, {-465, 0}), MoveBy::create(0.35f, {-1401, 0})).get());
     addCurtainSprites(layer, sprites);
+}
+
+void CustomVar::prefetchCurtain() {
+    std::vector<std::string> pictures = {kCurtainPicture, kEraserPicture};
+    // The title comes from the menu's sheet; while its frames are loaded
+    // they hold its page.
+    const std::string sheet = TaviRes::getTexturePackPath("SceneMenu");
+    if (!lk::nodes::SpriteFrameCache::shared().isSpriteFramesWithFileLoaded(sheet + ".plist"))
+        pictures.push_back(sheet + ".png");
+    lk::nodes::TextureCache::shared().prefetch(pictures);
 }

@@ -300,6 +300,14 @@ void SceneLukiraVector::playOpening() {
 void SceneLukiraVector::afterOpening() {
     freeze = false;
     lk::nodes::TextureCache::shared().removeUnusedTextures();
+    // The curtain that closes when the child leaves comes in now, decoded
+    // on worker threads and uploaded one picture a frame.
+    CustomVar::prefetchCurtain();
+    schedule(
+        [this](float) {
+            if (lk::nodes::TextureCache::shared().uploadPrefetched(1) == 0) unschedule(kCurtainLoadingKey);
+        },
+        0, kCurtainLoadingKey);
 }
 
 void SceneLukiraVector::unfreeze() { freeze = false; }

@@ -14,6 +14,9 @@
 // partner, so no later save replaces it.
 #include <algorithm>
 #include <climits>
+#include <deque>
+#include <functional>
+#include <memory>
 
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
@@ -187,8 +190,8 @@ void SceneLukiraVector::catchScreen(int) {
     setPosition(box.width * 0.5f - centre.x, box.height * 0.5f - centre.y);
     const int width = static_cast<int>(box.width), height = static_cast<int>(box.height);
 
-    RefPtr<lk::scene::Layer> cutLayer;
-    RefPtr<RenderTexture> figure = cutOutFigure(width, height, &cutLayer);
+    RefPtr<RenderTexture> mask = RenderTexture::create(width, height);
+    RefPtr<RenderTexture> figure = mask ? RenderTexture::create(width, height) : nullptr;
     if (!figure) {
         LK_LOGE(kTag, "no render target for the figure work; leaving without saving");
         backgroundShot = nullptr;
@@ -205,17 +208,69 @@ void SceneLukiraVector::catchScreen(int) {
     snapshotCover->setPosition(-getPosition());
     addChild(snapshotCover, 100);
 
-    const std::vector<std::string> paths = workPaths(picture);
-    RenderTexture::saveTogether({{backgroundShot, paths[0], true}, {figure, paths[1], true}},
-                                picture_files::inWritableDirectory(picture_files::workPairMarkerName(picture)),
-                                [this, paths](bool written) {
-                                    logIfUnwritten(written, paths[0] + " and " + paths[1]);
-                                    workSaving = false;
-                                    setPosition(0, 0);
-                                    snapshotCover->setVisible(false);
-                                    finishLeaving();
-                                });
+    // The figure is the screen as saved, cut to the parts and the outline.
+    // One step a frame, from the next: no frame draws more than one pass,
+    // and each read-back comes a frame after the pass it reads.
+    RefPtr<RenderTexture> shot = backgroundShot;
     backgroundShot = nullptr;
+    auto background = std::make_shared<lk::image::Image>();
+    runOneAFrame({
+        [shot, background, mask, this] {
+            shot->readBack([background](lk::image::Image pixels) { *background = std::move(pixels); });
+            mask->begin();
+            for (lk::nodes::Sprite* part : partSprites) mask->visit(part);
+            mask->visit(lineArt);
+            mask->end();
+        },
+        [shot, mask, figure, this] { drawFigureFromShot(figure.get(), mask.get(), shot.get()); },
+        [background, figure, this] {
+            figure->readBack([background, this](lk::image::Image pixels) { saveWork(std::move(*background), std::move(pixels)); });
+        },
+    });
+}
+
+void SceneLukiraVector::drawFigureFromShot(RenderTexture* figure, RenderTexture* mask, RenderTexture* shot) {
+    // Outside the scene: the mask fills the figure's target, and the shot
+    // lies under it as the moved screen would.
+    mask->setPosition(figure->pixelsWide() * 0.5f, figure->pixelsHigh() * 0.5f);
+    shot->setPosition(Vec2(shot->pixelsWide() * 0.5f, shot->pixelsHigh() * 0.5f) + getPosition());
+    figure->addThrough(shot, mask, 0);
+}
+
+void SceneLukiraVector::saveWork(lk::image::Image background, lk::image::Image figure) {
+    const std::vector<std::string> paths = workPaths(picture);
+    RenderTexture::saveTogether(
+        {{std::move(background), paths[0], true}, {std::move(figure), paths[1], true}},
+        picture_files::inWritableDirectory(picture_files::workPairMarkerName(picture)), [this, paths](bool written) {
+            logIfUnwritten(written, paths[0] + " and " + paths[1]);
+            workSaving = false;
+            setPosition(0, 0);
+            snapshotCover->setVisible(false);
+            finishLeaving();
+        });
+}
+
+void SceneLukiraVector::runOneAFrame(std::vector<std::function<void()>> steps) {
+    auto left = std::make_shared<std::deque<std::function<void()>>>(steps.begin(), steps.end());
+    schedule(
+        [this, left](float) {
+            std::function<void()> next = std::move(left->front());
+            left->pop_front();
+            if (left->empty()) unschedule(kSnapshotKey);
+            next();
+        },
+        0, kSnapshotKey);
+}
+
+void SceneLukiraVector::visit(lk::render::RenderQueue& queue, const lk::AffineTransform& parentWorld,
+                              uint32_t parentFlags) {
+    // The snapshot's cover is opaque and hides the whole screen: nothing
+    // under it is drawn meanwhile.
+    if (isVisible() && snapshotCover && snapshotCover->isVisible()) {
+        snapshotCover->visit(queue, getNodeToParentTransform().concat(parentWorld), parentFlags);
+        return;
+    }
+    lk::scene::Layer::visit(queue, parentWorld, parentFlags);
 }
 
 namespace {
@@ -279,12 +334,13 @@ void SceneLukiraVector::finishLeaving() {
 void SceneLukiraVector::afterClosing() {
     TaviRes::unloadTexturePack("SceneMenu");
     stopAllActions();
+    unschedule(kCurtainLoadingKey);
     TaviAudio::stopAllEffects();
     TaviAudio::stopBackgroundMusic();
     lk::nodes::TextureCache::shared().removeAllTextures();
     TaviRes::unloadTexturePack("SceneLukira");
     TaviAudio::playMainTheme();
-    screen::replaceWith(ScenePilihGambar::scene(), 0);
+    ScenePilihGambar::openWhenLoaded(this);
 }
 
 // --- photo ---------------------------------------------------------------

@@ -61,17 +61,33 @@ void ScenePilihGambar::prefetchWorks(int shownPage) {
     lk::nodes::TextureCache::shared().prefetch(works);
 }
 
-bool ScenePilihGambar::init() {
-    // Every picture the set-up and the first page read is decoded at once on
-    // worker threads (the screen is built in one frame); the steps below
-    // then only wait for each and upload it.
+void ScenePilihGambar::prefetchPictures() {
+    if (CustomVar::doTransition == 1) CustomVar::prefetchCurtain();
     std::vector<std::string> pictures;
-    if (CustomVar::doTransition == 1) pictures = {sheetImage("SceneMenu"), "gfx/transisi.png", "gfx/eraser.png"};
     pictures.push_back(sheetImage("ScenePilihGambar"));
     pictures.push_back("gfx/ScenePilihGambar/BGPilihGambar.jpg");
     for (int k = 0; k < kSlots; ++k) pictures.push_back(picture_files::lineArtPath(k));
     lk::nodes::TextureCache::shared().prefetch(pictures);
     prefetchWorks(CustomVar::lastPage);
+}
+
+void ScenePilihGambar::openWhenLoaded(lk::scene::Node* from) {
+    prefetchPictures();
+    from->schedule(
+        [from](float) {
+            if (lk::nodes::TextureCache::shared().uploadPrefetched(kUploadsPerFrame) > 0) return;
+            from->unschedule(kLoadingKey);
+            screen::replaceWith(scene(), 0);
+        },
+        0, kLoadingKey);
+}
+
+bool ScenePilihGambar::init() {
+    // Every picture the set-up and the first page read is decoded on worker
+    // threads (already uploaded when the screen is opened through
+    // openWhenLoaded); the steps below then at most wait for each and
+    // upload it.
+    prefetchPictures();
     if (!Layer::init()) return false;
     if (CustomVar::doTransition == 1) CustomVar::transisiOut(this, false);
     lk::nodes::SpriteFrameCache::shared().removeSpriteFrames();

@@ -61,8 +61,7 @@ TEST_F(CanvasSavingTest, LeavingWithoutChangesWritesNothingAndReturnsBehindTheCu
     tap(60, 708);  // frozen: no second closing
     frames(0.45f);
     EXPECT_FALSE(leftTheCanvas());
-    frames(0.1f);
-    EXPECT_TRUE(leftTheCanvas());
+    EXPECT_TRUE(framesUntilLeft());
     EXPECT_EQ(played(lk::sound::SoundEvent::Kind::PlayEffect).size(), 1u);
     EXPECT_FALSE(fs::exists(writable("Art16BGWork.png")));
     EXPECT_FALSE(fs::exists(writable("Art16OBJWork.png")));
@@ -73,12 +72,11 @@ TEST_F(CanvasSavingTest, OneStrokeThenLeavingWritesBothWorkFilesRestoredOnTheNex
     SceneLukiraVectorProbe canvas = open();
     paintOneStroke();
     tap(60, 708);
-    frame();  // the background is saved; the figure 0.01 s later
+    frames(0.1f);  // the screen, then the figure a pass a frame; both written as one pair
     EXPECT_TRUE(fs::exists(writable("Art16BGWork.png")));
-    frames(0.1f);
+    EXPECT_TRUE(fs::exists(writable("Art16OBJWork.png")));
     EXPECT_EQ(canvas.s->getPosition(), Vec2(0, 0));
-    frames(0.6f);
-    ASSERT_TRUE(leftTheCanvas());
+    ASSERT_TRUE(framesUntilLeft());
     lk::image::Image background = readPng(writable("Art16BGWork.png"));
     lk::image::Image figure = readPng(writable("Art16OBJWork.png"));
     EXPECT_EQ(background.width(), 1024);
@@ -141,8 +139,7 @@ TEST_F(CanvasSavingTest, TheRestoredFigureSitsOnTheOutlineAtAnyVisibleWidth) {
         open();
         paintOneStroke();
         tap(60, 708);
-        frames(0.8f);
-        ASSERT_TRUE(leftTheCanvas());
+        ASSERT_TRUE(framesUntilLeft());
         SceneLukiraVectorProbe again = open();
         ASSERT_NE(again.savedFigure(), nullptr);
         EXPECT_EQ(again.savedFigure()->getPosition(), again.lineArt()->getPosition());
@@ -251,8 +248,7 @@ TEST_F(CanvasSavingTest, WithoutRenderTargetsTheScreenStillLeavesAndShowsItsTool
     EXPECT_EQ(store->getInt("OmbiraLukiraphotoCounter", 0), 0);
     paintOneStroke();
     tap(60, 708);
-    frames(0.6f);
-    EXPECT_TRUE(leftTheCanvas());
+    EXPECT_TRUE(framesUntilLeft());
     EXPECT_FALSE(fs::exists(writable("Art16BGWork.png")));
 }
 
@@ -263,7 +259,6 @@ TEST_F(CanvasSavingTest, AFailedWriteIsLoggedAndLeavingGoesOn) {
     lk::LogCapture log;
     fs::remove_all(dir / "data");
     tap(60, 708);
-    frames(0.7f);
-    EXPECT_TRUE(leftTheCanvas());
+    EXPECT_TRUE(framesUntilLeft());
     EXPECT_TRUE(log.contains("could not write"));
 }
