@@ -44,9 +44,9 @@ CurtainSprites makeCurtainSprites() {
 }
 
 void addCurtainSprites(lk::scene::Node* layer, const CurtainSprites& sprites) {
-    layer->addChild(sprites.curtain.get(), kCurtainZOrder);
-    layer->addChild(sprites.eraser.get(), kCurtainZOrder);
-    layer->addChild(sprites.title.get(), kCurtainZOrder);
+    layer->addChild(sprites.curtain, kCurtainZOrder);
+    layer->addChild(sprites.eraser, kCurtainZOrder);
+    layer->addChild(sprites.title, kCurtainZOrder);
 }
 
 }  // namespace
@@ -59,11 +59,11 @@ void CustomVar::transisiIn(lk::scene::Node* layer, bool offset) {
     sprites.title->setPosition(-854 + startX, 384);
     sprites.eraser->setPosition(-389 + startX, 384);
 
-    sprites.curtain->runAction(MoveBy::create(0.35f, {1366, 0}).get());
-    sprites.title->runAction(MoveBy::create(0.35f, {1366, 0}).get());
+    sprites.curtain->runAction(MoveBy::create(0.35f, {1366, 0}));
+    sprites.title->runAction(MoveBy::create(0.35f, {1366, 0}));
     sprites.title->runAction(
-        Sequence::create(DelayTime::create(0.3f), ScaleTo::create(0.15f, 0.75f), ScaleTo::create(0.15f, 1.0f)).get());
-    sprites.eraser->runAction(Sequence::create(MoveBy::create(0.35f, {1366, 0}), MoveBy::create(0.15f, {485, 0})).get());
+        Sequence::create(DelayTime::create(0.3f), ScaleTo::create(0.15f, 0.75f), ScaleTo::create(0.15f, 1.0f)));
+    sprites.eraser->runAction(Sequence::create(MoveBy::create(0.35f, {1366, 0}), MoveBy::create(0.15f, {485, 0})));
     addCurtainSprites(layer, sprites);
 }
 
@@ -75,10 +75,10 @@ void CustomVar::transisiOut(lk::scene::Node* layer, bool offset) {
     sprites.title->setPosition(512 + startX, 384);
     sprites.eraser->setPosition(1457 + startX, 384);
 
-    sprites.curtain->runAction(Sequence::create(DelayTime::create(0.15f), MoveBy::create(0.35f, {-1366, 0})).get());
-    sprites.title->runAction(Sequence::create(DelayTime::create(0.15f), MoveBy::create(0.35f, {-1366, 0})).get());
+    sprites.curtain->runAction(Sequence::create(DelayTime::create(0.15f), MoveBy::create(0.35f, {-1366, 0})));
+    sprites.title->runAction(Sequence::create(DelayTime::create(0.15f), MoveBy::create(0.35f, {-1366, 0})));
     sprites.eraser->runAction(
-        Sequence::create(MoveBy::create(0.15f, {-465, 0}), MoveBy::create(0.35f, {-1401, 0})).get());
+        Sequence::create(MoveBy::create(0.15f, {-465, 0}), MoveBy::create(0.35f, {-1401, 0})));
     addCurtainSprites(layer, sprites);
 }
 

@@ -31,7 +31,7 @@ void RenderTexture::noteDrawnInto() {
 RefPtr<RenderTexture> RenderTexture::create(int width, int height) {
     render::RenderDevice& device = render::renderDevice();
     render::TargetHandle target = device.createTarget(width, height);
-    if (target == 0) {
+    if (!target) {
         LK_LOGE("render", "cannot make a %dx%d render target", width, height);
         return nullptr;
     }

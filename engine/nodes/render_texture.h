@@ -96,7 +96,7 @@ public:
 private:
     void noteDrawnInto();
 
-    render::TargetHandle target_ = 0;
+    render::TargetHandle target_;
     uint64_t deviceSerial_ = 0;
     int width_ = 0;
     int height_ = 0;

@@ -154,7 +154,7 @@ bool ScenePilihGambar::init() {
     buttonBack = back.get();
     auto menu = lk::nodes::Menu::create({buttonNext, buttonPrevious, buttonBack});
     menu->setPosition(0, 0);
-    addChild(menu.get(), 1);
+    addChild(menu, 1);
 
     playOpening();
     return true;
@@ -189,16 +189,16 @@ void ScenePilihGambar::showSlots(bool hideMissing) {
         } else if (hideMissing) {
             thumbnail->setOpacity(0);
         }
-        thumbnail->runAction(EaseBackOut::create(ScaleTo::create(0.25f, kThumbnailScale)).get());
+        thumbnail->runAction(EaseBackOut::create(ScaleTo::create(0.25f, kThumbnailScale)));
         TaviRes::initSprite(frames[k], numbered("ScenePilihGambar/%d.png", id), false);
-        frames[k]->runAction(EaseBackOut::create(ScaleTo::create(0.25f, 1.0f)).get());
+        frames[k]->runAction(EaseBackOut::create(ScaleTo::create(0.25f, 1.0f)));
         frames[k]->setTag(id);
     }
 }
 
 void ScenePilihGambar::afterOpening() {
     showSlots(false);
-    runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { unfreeze(); })).get());
+    runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { unfreeze(); })));
     lk::nodes::TextureCache::shared().removeUnusedTextures();
 }
 
@@ -232,16 +232,16 @@ void ScenePilihGambar::ButtonPreviousCallback(lk::scene::Node* /*sender*/) {
 void ScenePilihGambar::cleanPage() {
     prefetchWorks(page);
     for (int k = 0; k < kSlots; ++k) {
-        frames[k]->runAction(EaseBackIn::create(ScaleTo::create(0.25f, 0)).get());
-        thumbnails[k]->runAction(EaseBackIn::create(ScaleTo::create(0.25f, 0)).get());
+        frames[k]->runAction(EaseBackIn::create(ScaleTo::create(0.25f, 0)));
+        thumbnails[k]->runAction(EaseBackIn::create(ScaleTo::create(0.25f, 0)));
     }
-    runAction(Sequence::create(DelayTime::create(0.25f), CallFunc::create([this] { gantiPage(); })).get());
+    runAction(Sequence::create(DelayTime::create(0.25f), CallFunc::create([this] { gantiPage(); })));
 }
 
 void ScenePilihGambar::gantiPage() {
     setDot(page - 1, true);
     showSlots(true);
-    runAction(Sequence::create(DelayTime::create(0.35f), CallFunc::create([this] { unfreeze(); })).get());
+    runAction(Sequence::create(DelayTime::create(0.35f), CallFunc::create([this] { unfreeze(); })));
 }
 
 bool ScenePilihGambar::isHit(int slot, lk::Vec2 point) const {
@@ -294,7 +294,7 @@ void ScenePilihGambar::onTouchEnded(const lk::input::Touch& touch) {
         CustomVar::selected = frames[k]->getTag();
         route = kRouteCanvas;
         CustomVar::transisiIn(this, false);
-        runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { playClosing(); })).get());
+        runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { playClosing(); })));
         TaviAudio::playEffect("sfx/touch");
         break;
     }

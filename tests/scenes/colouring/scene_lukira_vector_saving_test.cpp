@@ -17,7 +17,7 @@ lk::image::Image readPng(const std::string& path) { return lk::image::decodeImag
 // Makes no render targets, as a device out of memory would.
 class NoTargetDevice : public lk::render::NullRenderDevice {
 public:
-    lk::render::TargetHandle createTarget(int, int) override { return 0; }
+    lk::render::TargetHandle createTarget(int, int) override { return {}; }
 };
 
 class CanvasSavingTest : public CanvasTest {
@@ -211,6 +211,21 @@ TEST_F(CanvasSavingTest, TheFirstPhotoIsNumberOneGoesToTheGalleryAndFreezesTheBa
     frame();
     EXPECT_TRUE(fs::exists(writable("OmbiraLukira-2.png")));
     EXPECT_EQ(store->getInt("OmbiraLukiraphotoCounter", 0), 3);
+}
+
+TEST_F(CanvasSavingTest, APhotoStillReachesTheGalleryWhenItsScreenGoesBeforeTheFileIsWritten) {
+    SceneLukiraVectorProbe canvas = open();
+    const uint32_t heldByTheScene = canvas.s->refCount();
+    tap(60, 60);
+    // Until the photo's saved step has run, it holds the screen too.
+    EXPECT_GT(canvas.s->refCount(), heldByTheScene);
+    lk::director::Director::instance().replaceScene(lk::scene::Scene::create());
+    step(1.0f / 60.0f);  // the canvas's scene is released
+    ASSERT_TRUE(lk::render::renderDevice().waitForPendingSaves());
+    EXPECT_EQ(copies, std::vector<std::string>{"OmbiraLukira-1.png"});
+    EXPECT_EQ(store->getInt("OmbiraLukiraphotoCounter", 0), 2);
+    EXPECT_EQ(played(lk::sound::SoundEvent::Kind::PlayEffect),
+              (std::vector<std::string>{"sfx/kamera.ogg", "sfx/touch.ogg"}));
 }
 
 TEST_F(CanvasSavingTest, APhotoInPatternModeShowsThePatternCrayonsAgain) {
