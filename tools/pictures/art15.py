@@ -14,12 +14,14 @@ P.add(3, ellipse(hx, hy, 86, 80))
 # 4 microphone: head and handle
 P.add(4, circle(560, 414, 31), limb(556, 440, 534, 516, 24, 20))
 P.detail(4, "M 531 418 Q 560 430 589 418")
-# 5 hands and forearms: one holds the microphone, one opens wide
+# 5 arms and hands: one holds the microphone, one waves with the hand open
 P.add(5, limb(588, 470, 632, 548, 42, 40), limb(632, 548, 540, 520, 40, 36), ellipse(534, 520, 26, 24),
-      limb(430, 470, 390, 548, 42, 40), limb(390, 548, 374, 472, 40, 36), ellipse(372, 466, 27, 27))
+      limb(434, 474, 332, 494, 42, 40), limb(332, 494, 306, 436, 40, 36), ellipse(302, 416, 27, 31, -8), ellipse(332, 424, 10, 19, 40))
+P.detail(5, "M 286 392 L 289 404", "M 299 387 L 300 399", "M 312 387 L 311 399")
 # 6 music notes
-P.add(6, ellipse(290, 456, 24, 17, -20), rect(303, 372, 12, 86), poly((303, 372), (352, 388), (352, 412), (315, 398)))
-P.add(6, ellipse(318, 532, 18, 13, -20), rect(327, 466, 10, 66))
+P.add(6, ellipse(276, 604, 24, 17, -20), rect(289, 524, 12, 82), poly((289, 524), (338, 540), (338, 564), (301, 550)))
+P.add(6, ellipse(356, 622, 18, 13, -20), rect(365, 558, 10, 66))
+P.add(6, ellipse(664, 452, 21, 15, -20), rect(675, 378, 11, 76), poly((675, 378), (718, 392), (718, 414), (686, 402)))
 # 7 hair with a ponytail on one side
 P.add(7, path("M 380 346 Q 372 262 468 254 Q 564 262 556 346 Q 544 316 510 306 Q 468 326 420 308 Q 392 320 380 346 Z"),
       path("M 392 286 Q 340 276 330 326 Q 322 376 350 406 Q 372 366 390 346 Z"))

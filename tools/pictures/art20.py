@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 from kit import *
 import math
-# 20: police officer, a woman with a bob under her cap
+# 20: police officer, a woman with a bob under her cap directing the traffic: one hand up for "stop", one arm pointing the way
 P = Picture(20, 17)
 hx, hy = 514, 360
 def star(cx, cy, r1, r2, n=5):
@@ -13,7 +13,7 @@ def star(cx, cy, r1, r2, n=5):
     return poly(*pts)
 # 1 shirt with sleeves
 P.add(1, path("M 452 446 Q 512 434 572 446 Q 604 458 608 492 L 604 580 L 420 580 L 416 492 Q 420 458 452 446 Z"),
-      limb(448, 470, 392, 580, 54, 48), limb(576, 470, 632, 580, 54, 48))
+      limb(446, 468, 340, 400, 54, 48), limb(578, 468, 694, 530, 54, 48))
 P.detail(1, "M 470 500 L 470 540 M 556 498 L 556 500")
 # 2 collar
 P.add(2, poly((452, 440), (498, 470), (470, 508)), poly((572, 440), (526, 470), (550, 502)))
@@ -30,11 +30,11 @@ P.add(7, poly((484, 464), (540, 464), (530, 514), (494, 514)))
 # 8 hair: a bob round the face
 P.add(8, hair_frame(hx, hy, 86, 80, 254, 412, 616, 416))
 # 9 hands
-P.add(9, ellipse(384, 620, 27, 26), ellipse(640, 620, 27, 26))
+P.add(9, ellipse(310, 376, 28, 32, -32), ellipse(728, 550, 31, 27, 28))
 # 10 tie
 P.add(10, path("M 494 512 L 530 512 L 542 560 L 512 582 L 482 560 Z"))
 # 11 cuffs
-P.add(11, limb(396, 566, 390, 582, 50, 48), limb(628, 566, 634, 582, 50, 48))
+P.add(11, limb(354, 409, 336, 397, 50, 48), limb(682, 523, 698, 532, 50, 48))
 # 12 belt
 P.add(12, rect(424, 556, 176, 30, 6))
 P.detail(12, "M 486 556 L 486 586 M 538 556 L 538 586")
