@@ -96,7 +96,7 @@ void CardMessageBox::showPending() {
         strip->setCascadeOpacityEnabled(true);
         RefPtr<nodes::Label> line = fittedLabel(text, 20, kInk, visible.width - 40, 1000);
         line->setPosition(visible.width / 2, 22);
-        strip->addChild(line.get());
+        strip->addChild(line);
         notice_ = strip;
         noticeEnds_ = director::Director::instance().getTotalTime() + kNoticeSeconds;
     }
@@ -106,8 +106,8 @@ void CardMessageBox::showPending() {
         if (left > 0.5) {
             notice_->runAction(Sequence::create(DelayTime::create(static_cast<float>(left)), FadeOut::create(0.5f),
                                                 RemoveSelf::create())
-                                   .get());
-            screen->addChild(notice_.get(), kCardZOrder - 1);
+                                   );
+            screen->addChild(notice_, kCardZOrder - 1);
         } else {
             notice_ = nullptr;
         }
@@ -123,19 +123,19 @@ void CardMessageBox::showPending() {
     RefPtr<nodes::Sprite> panel = nodes::Sprite::create("gfx/PanelNotifikasi.png");
     if (panel && panel->getContentSize().width > 0) {
         panel->setScale(kCardWidth / panel->getContentSize().width);
-        card->addChild(panel.get());
+        card->addChild(panel);
     } else {
         // Without the panel picture: a plain card of the same colours.
         RefPtr<nodes::LayerColor> plain = nodes::LayerColor::create(Color4B(255, 244, 220, 255), kCardWidth, 336);
         plain->setPosition(-kCardWidth / 2, -168);
-        card->addChild(plain.get());
+        card->addChild(plain);
     }
     RefPtr<nodes::Label> heading = fittedLabel(title, 28, kInk, kTextWidth, 30);
     heading->setPosition(0, 60);
-    card->addChild(heading.get());
+    card->addChild(heading);
     RefPtr<nodes::Label> body = fittedLabel(message, 24, kWarmInk, kTextWidth, 30);
     body->setPosition(0, -50);
-    card->addChild(body.get());
+    card->addChild(body);
 
     // The card takes every touch while it is up; lifting the finger closes it.
     RefPtr<input::EventTouchListener> listener = input::EventTouchListener::create();
@@ -145,8 +145,8 @@ void CardMessageBox::showPending() {
     card->setScale(0.6f);
     card->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.25f, 1.0f)),
                                      DelayTime::create(kCardSeconds), CallFunc::create([this] { dismissCard(); }))
-                        .get());
-    screen->addChild(card.get(), kCardZOrder);
+                        );
+    screen->addChild(card, kCardZOrder);
     director::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener.get(),
                                                                                              card.get());
     card_ = card;

@@ -51,30 +51,30 @@ RefPtr<Texture> starTexture() {
 RefPtr<scene::Scene> buildDemoScene() {
     RefPtr<scene::Scene> scene = scene::Scene::create();
     Size visible = director::Director::instance().getVisibleSize();
-    scene->addChild(LayerColor::create(Color4B(255, 255, 255, 255)).get());
+    scene->addChild(LayerColor::create(Color4B(255, 255, 255, 255)));
 
     // A clip: stripes drawn only inside a disc sprite, which is also shown.
     RefPtr<Sprite> disc = Sprite::createWithTexture(discTexture(256, Color4B(255, 207, 0, 255)));
     disc->setPosition(260, 420);
-    scene->addChild(disc.get(), 1);
+    scene->addChild(disc, 1);
     RefPtr<ClippingNode> clip = ClippingNode::create(disc.get());
     clip->setAlphaThreshold(0);
     RefPtr<Sprite> stripes = Sprite::createWithTexture(stripeTexture(256, 128));
     stripes->setPosition(260, 380);
-    clip->addChild(stripes.get());
-    scene->addChild(clip.get(), 2);
+    clip->addChild(stripes);
+    scene->addChild(clip, 2);
 
     // Strokes baked into a render target that covers the screen.
     RefPtr<RenderTexture> canvas = RenderTexture::create(static_cast<int>(visible.width),
                                                          static_cast<int>(visible.height));
     canvas->setPosition(visible.width / 2, visible.height / 2);
-    scene->addChild(canvas.get(), 0);
+    scene->addChild(canvas, 0);
     RefPtr<DrawNode> strokes = DrawNode::create();
     for (int i = 0; i < 12; ++i) {
         float x = 560 + i * 30.0f;
         strokes->drawSegment(Vec2(x, 200), Vec2(x + 60, 560), 12, Color4F(0.73f, 0.13f, 0.59f, 1));
     }
-    scene->addChild(strokes.get(), 3);
+    scene->addChild(strokes, 3);
     canvas->begin();
     canvas->visit(strokes.get());
     canvas->end();
@@ -85,7 +85,7 @@ RefPtr<scene::Scene> buildDemoScene() {
     RefPtr<ParticleSystem> flower = ParticleFlower::create();
     flower->setTexture(starTexture());
     flower->setPosition(760, 380);
-    scene->addChild(flower.get(), 4);
+    scene->addChild(flower, 4);
 
     // A button that tints the disc when pressed.
     RefPtr<Sprite> normal = Sprite::createWithTexture(discTexture(120, Color4B(255, 18, 102, 255)));
@@ -97,7 +97,7 @@ RefPtr<scene::Scene> buildDemoScene() {
     });
     button->setPosition(120, 120);
     RefPtr<Menu> menu = Menu::create({button.get()});
-    scene->addChild(menu.get(), 5);
+    scene->addChild(menu, 5);
     return scene;
 }
 

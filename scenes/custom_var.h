@@ -26,6 +26,9 @@ public:
     static void transisiIn(lk::scene::Node* layer, bool offset);
     // Opens the curtain on the layer of the screen being built.
     static void transisiOut(lk::scene::Node* layer, bool offset);
+    // Starts decoding, off the main thread, the curtain's pictures that are
+    // not loaded, so that a later transisiIn or transisiOut only uploads them.
+    static void prefetchCurtain();
 
     // ---- picture catalogue (scenes/colouring/picture_catalogue.cpp) ----
     // Number of colourable parts of each picture, by identifier.

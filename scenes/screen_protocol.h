@@ -32,7 +32,7 @@ lk::RefPtr<lk::scene::Scene> makeScene(int tag = 1) {
         return scene;
     }
     layer->setTag(tag);
-    scene->addChild(layer.get(), 0);
+    scene->addChild(layer, 0);
     return scene;
 }
 

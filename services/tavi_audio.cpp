@@ -89,7 +89,7 @@ void TaviAudio::setVolume(lk::scene::Node* layer, float duration, float target) 
     difPerUpdate = std::fabs(volumeNow - target) / static_cast<float>(totalUpdate);
     auto step = lk::actions::Sequence::create(lk::actions::DelayTime::create(kFadeStep),
                                               lk::actions::CallFunc::create([] { fadeStep(); }));
-    layer->runAction(lk::actions::Repeat::create(step, static_cast<unsigned>(totalUpdate)).get());
+    layer->runAction(lk::actions::Repeat::create(step, static_cast<unsigned>(totalUpdate)));
 }
 
 void TaviAudio::fadeStep() {

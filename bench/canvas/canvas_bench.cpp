@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/director/director.h"
 #include "engine/gl/headless_context.h"
@@ -493,5 +494,59 @@ void BM_LeaveWithChanges(benchmark::State& state) { runSequence(state, true); }
 void BM_Photo(benchmark::State& state) { runSequence(state, false); }
 BENCHMARK(BM_LeaveWithChanges)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Photo)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Every frame of leaving picture 14 with changes, as a child sees it: from
+// the tap on back (its handler counted in the first frame) through the
+// snapshot, the save, the closing curtain, the chooser built behind it and
+// its curtain opening, until the chooser's first page has grown in. Gives
+// the slowest frame, the 95th percentile and the number of frames, over
+// all iterations. LUKIRA_BENCH_FRAMES=1 prints every frame.
+void BM_LeavingFrames(benchmark::State& state) {
+    World& w = world();
+    if (!w.ok) return state.SkipWithError("no headless GL");
+    const bool trace = std::getenv("LUKIRA_BENCH_FRAMES") != nullptr;
+    std::vector<double> all;
+    size_t count = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CustomVar::doTransition = 1;
+        CustomVar::lastPage = 3;  // picture 14's page
+        w.open(14);
+        for (int f = 0; f < 40; ++f) w.frame();  // the curtain opens
+        const lk::Vec2 centre = CustomVar::partPositions[14][0];
+        w.touch(0, centre.x, centre.y);
+        for (int f = 0; f < 10; ++f) {
+            w.touch(1, centre.x + 4.0f * static_cast<float>(f), centre.y);
+            w.frame();
+        }
+        w.touch(2, centre.x + 40, centre.y);
+        for (int f = 0; f < 60; ++f) w.frame();  // the tray returns, the stars go
+        state.ResumeTiming();
+        auto& director = lk::director::Director::instance();
+        lk::scene::Scene* canvas = director.getRunningScene();
+        auto start = Clock::now();
+        w.touch(0, 60, 708);
+        w.touch(2, 60, 708);
+        double tap = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        int afterChooser = -1;
+        for (int f = 0; f < 600 && afterChooser < 60; ++f) {
+            double ms = w.frame() + tap;
+            tap = 0;
+            if (trace) std::fprintf(stderr, "frame %d %.1f ms (step %.1f)\n", f, ms, w.stepMs);
+            all.push_back(ms);
+            if (afterChooser >= 0 || director.getRunningScene() != canvas) ++afterChooser;
+        }
+        if (afterChooser < 0) return state.SkipWithError("the chooser never opened");
+        ++count;
+    }
+    // The chooser goes while GL is there.
+    lk::director::Director::instance().reset();
+    w.renderer->flushNow();
+    std::sort(all.begin(), all.end());
+    state.counters["slowest_frame_ms"] = all.empty() ? 0 : all.back();
+    state.counters["p95_frame_ms"] = all.empty() ? 0 : all[all.size() * 95 / 100];
+    state.counters["frames"] = count ? static_cast<double>(all.size()) / static_cast<double>(count) : 0;
+}
+BENCHMARK(BM_LeavingFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

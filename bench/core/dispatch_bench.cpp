@@ -23,7 +23,7 @@ void BM_DispatchTouchThroughListeners(benchmark::State& state) {
         RefPtr<input::EventTouchListener> listener = input::EventTouchListener::create();
         listener->setSwallowTouches(true);
         listener->onTouchBegan = [&asked](const input::Touch&) { return ++asked < 0; };
-        director.getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, node);
+        director.getEventDispatcher().addEventListenerWithSceneGraphPriority(listener.get(), node.get());
     }
     director.runWithScene(scene);
     const std::vector<int> ids{1};

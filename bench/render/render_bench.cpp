@@ -48,7 +48,7 @@ void BM_TwoThousandSpritesOfOneSheet(benchmark::State& state) {
         auto sprite = nodes::Sprite::create();
         sprite->initWithTexture(page, Rect(float(i % 8) * 64, float(i / 8 % 8) * 64, 64, 64));
         sprite->setPosition(float(i * 37 % 1024), float(i * 53 % 768));
-        root->addChild(sprite.get());
+        root->addChild(sprite);
     }
     runFrames(state, root.get());
 }
@@ -61,13 +61,13 @@ void BM_ThirtyClipsWithFullScreenTargets(benchmark::State& state) {
     for (int i = 0; i < 30; ++i) {
         auto stencil = nodes::Sprite::createWithTexture(shape);
         stencil->setPosition(float(100 + i * 27), float(200 + i * 11));
-        root->addChild(stencil.get());
+        root->addChild(stencil);
         auto clip = nodes::ClippingNode::create(stencil.get());
         clip->setAlphaThreshold(0);
         auto target = nodes::RenderTexture::create(1024, 768);
         target->setPosition(512, 384);
-        clip->addChild(target.get());
-        root->addChild(clip.get());
+        clip->addChild(target);
+        root->addChild(clip);
     }
     runFrames(state, root.get());
 }

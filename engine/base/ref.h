@@ -2,6 +2,11 @@
 // A new object starts with a count of 0; RefPtr retains and releases it.
 // The scene graph owns nodes through RefPtr children; screens keep plain
 // pointers to nodes that the graph owns. Main thread only.
+//
+// A RefPtr gives its raw pointer only through get(): a plain pointer taken
+// from a factory's temporary would outlive the object it points at
+// (`Sprite* s = Sprite::create()` frees the sprite at the semicolon), so
+// that form does not compile.
 #pragma once
 
 #include <cassert>
@@ -47,13 +52,33 @@ public:
     T* operator->() const { return p_; }
     T& operator*() const { return *p_; }
     explicit operator bool() const { return p_ != nullptr; }
-    operator T*() const { return p_; }
     void reset() { RefPtr().swap(*this); }
     void swap(RefPtr& o) noexcept { std::swap(p_, o.p_); }
 
 private:
     T* p_ = nullptr;
 };
+
+template <typename T, typename U>
+bool operator==(const RefPtr<T>& a, const RefPtr<U>& b) { return a.get() == b.get(); }
+template <typename T, typename U>
+bool operator!=(const RefPtr<T>& a, const RefPtr<U>& b) { return a.get() != b.get(); }
+template <typename T, typename U>
+bool operator==(const RefPtr<T>& a, const U* b) { return a.get() == b; }
+template <typename T, typename U>
+bool operator!=(const RefPtr<T>& a, const U* b) { return a.get() != b; }
+template <typename T, typename U>
+bool operator==(const U* a, const RefPtr<T>& b) { return a == b.get(); }
+template <typename T, typename U>
+bool operator!=(const U* a, const RefPtr<T>& b) { return a != b.get(); }
+template <typename T>
+bool operator==(const RefPtr<T>& a, std::nullptr_t) { return !a; }
+template <typename T>
+bool operator!=(const RefPtr<T>& a, std::nullptr_t) { return static_cast<bool>(a); }
+template <typename T>
+bool operator==(std::nullptr_t, const RefPtr<T>& b) { return !b; }
+template <typename T>
+bool operator!=(std::nullptr_t, const RefPtr<T>& b) { return static_cast<bool>(b); }
 
 // Creates a reference-counted object held by the returned pointer.
 template <typename T, typename... Args>

@@ -55,6 +55,22 @@ public:
     void replaceScene(scene::Scene* scene, float fadeSeconds);
     // The scene being shown; during a fade, the incoming scene.
     scene::Scene* getRunningScene() const;
+    // The same three for a scene still held by its factory's RefPtr.
+    template <typename S>
+    void runWithScene(const RefPtr<S>& scene) {
+        scene::Scene* shown = scene.get();
+        runWithScene(shown);
+    }
+    template <typename S>
+    void replaceScene(const RefPtr<S>& scene) {
+        scene::Scene* shown = scene.get();
+        replaceScene(shown);
+    }
+    template <typename S>
+    void replaceScene(const RefPtr<S>& scene, float fadeSeconds) {
+        scene::Scene* shown = scene.get();
+        replaceScene(shown, fadeSeconds);
+    }
     // The scene being faded out, during a fade.
     scene::Scene* getOutgoingScene() const { return outgoing_.get(); }
     bool isInTransition() const { return outgoing_ != nullptr; }

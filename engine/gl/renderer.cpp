@@ -94,7 +94,7 @@ Renderer::Renderer() {
     glBindBuffer(GL_ARRAY_BUFFER, viewportQuad_);
     glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
     image::Image white(1, 1, Color4B(255, 255, 255, 255));
-    whiteTexture_ = createTexture(white);
+    whiteTexture_ = createTexture(white).value();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -147,7 +147,7 @@ void Renderer::buildProgram() {
 }
 
 render::TextureHandle Renderer::createTexture(const image::Image& premultiplied) {
-    if (premultiplied.empty()) return 0;
+    if (premultiplied.empty()) return render::TextureHandle();
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -160,19 +160,19 @@ render::TextureHandle Renderer::createTexture(const image::Image& premultiplied)
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, premultiplied.width(), premultiplied.height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, premultiplied.bytes().data());
     textureBytes_[texture] = static_cast<size_t>(premultiplied.width()) * static_cast<size_t>(premultiplied.height()) * 4;
-    return texture;
+    return render::TextureHandle(texture);
 }
 
 void Renderer::destroyTexture(render::TextureHandle texture) {
-    if (texture == 0 || texture == whiteTexture_) return;
-    GLuint name = texture;
+    GLuint name = texture.value();
+    if (name == 0 || name == whiteTexture_) return;
     glDeleteTextures(1, &name);
     textureBytes_.erase(name);
     if (boundTexture_ == name) boundTexture_ = ~0u;
 }
 
 render::TargetHandle Renderer::createTarget(int width, int height) {
-    if (width <= 0 || height <= 0) return 0;
+    if (width <= 0 || height <= 0) return render::TargetHandle();
     Target target;
     target.width = width;
     target.height = height;
@@ -215,9 +215,9 @@ render::TargetHandle Renderer::createTarget(int width, int height) {
         glDeleteFramebuffers(1, &target.framebuffer);
         glDeleteRenderbuffers(1, &target.depthStencil);
         glDeleteTextures(1, &target.texture);
-        return 0;
+        return render::TargetHandle();
     }
-    render::TargetHandle handle = nextTarget_++;
+    render::TargetHandle handle(nextTarget_++);
     targets_[handle] = target;
     return handle;
 }
@@ -244,7 +244,7 @@ DeviceMemory Renderer::deviceMemory() const {
 
 render::TextureHandle Renderer::targetTexture(render::TargetHandle handle) const {
     auto found = targets_.find(handle);
-    return found == targets_.end() ? 0 : found->second.texture;
+    return found == targets_.end() ? render::TextureHandle() : render::TextureHandle(found->second.texture);
 }
 
 image::Image Renderer::readTarget(render::TargetHandle handle) {
@@ -326,7 +326,7 @@ void Renderer::setBlend(render::BlendMode blend) {
 }
 
 void Renderer::bindTexture(render::TextureHandle texture) {
-    GLuint name = texture == 0 ? whiteTexture_ : texture;
+    GLuint name = texture ? texture.value() : whiteTexture_;
     if (boundTexture_ == name) return;
     glBindTexture(GL_TEXTURE_2D, name);
     boundTexture_ = name;
@@ -368,7 +368,7 @@ void Renderer::drawFullViewport(const Rect& scissored) {
     pointAttributes();
     glUniformMatrix4fv(projectionLocation_, 1, GL_FALSE, identity);
     glUniform1f(thresholdLocation_, -1.0f);
-    bindTexture(0);
+    bindTexture(render::TextureHandle());
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
     if (countFill_)
         viewportFills_ += scissored.size.empty() ? viewportFill()
@@ -603,7 +603,7 @@ FrameStats Renderer::execute(render::RenderQueue& queue, const AffineTransform& 
             case Kind::BeginTarget: {
                 auto found = targets_.find(command.target);
                 if (found == targets_.end()) {
-                    LK_LOGE(kTag, "drawing into unknown target %u", command.target);
+                    LK_LOGE(kTag, "drawing into unknown target %u", command.target.value());
                     passes_.push_back(passes_.back());  // keeps EndTarget balanced; draws on
                     break;
                 }

@@ -151,7 +151,7 @@ private:
     unsigned whiteTexture_ = 0;
     std::unordered_map<render::TargetHandle, Target> targets_;
     std::unordered_map<unsigned, size_t> textureBytes_;  // by GL name; our own white one too
-    render::TargetHandle nextTarget_ = 1;
+    uint32_t nextTarget_ = 1;
     int blend_ = -1;
     unsigned boundTexture_ = ~0u;
     std::vector<Pass> passes_;

@@ -70,7 +70,8 @@ void EventDispatcher::collectFrom(scene::Node* node, EventListener::Type type,
                                   std::vector<RefPtr<EventListener>>& out) const {
     const auto& children = node->getChildren();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collectFrom(children[i], type, out);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        collectFrom(children[i].get(), type, out);
     if (node->listenerCount() > 0) {
         auto it = byNode_.find(node);
         if (it != byNode_.end())
@@ -79,7 +80,7 @@ void EventDispatcher::collectFrom(scene::Node* node, EventListener::Type type,
             for (auto l = it->second.rbegin(); l != it->second.rend(); ++l)
                 if ((*l)->getType() == type) out.push_back(*l);
     }
-    for (; i < children.size(); ++i) collectFrom(children[i], type, out);
+    for (; i < children.size(); ++i) collectFrom(children[i].get(), type, out);
 }
 
 std::vector<RefPtr<EventListener>> EventDispatcher::collect(scene::Node* root,

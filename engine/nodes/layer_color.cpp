@@ -21,7 +21,8 @@ RefPtr<LayerColor> LayerColor::create(Color4B color, float width, float height) 
 void LayerColor::draw(render::RenderQueue& queue, const AffineTransform& world, uint32_t) {
     Size size = getContentSize();
     addLocalQuad(queue, world, Rect(0, 0, size.width, size.height), QuadUV{},
-                 premultipliedColor(getDisplayedColor(), getDisplayedOpacity()), 0, render::BlendMode::Normal);
+                 premultipliedColor(getDisplayedColor(), getDisplayedOpacity()), render::TextureHandle(),
+                 render::BlendMode::Normal);
 }
 
 }  // namespace lk::nodes

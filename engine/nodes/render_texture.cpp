@@ -31,7 +31,7 @@ void RenderTexture::noteDrawnInto() {
 RefPtr<RenderTexture> RenderTexture::create(int width, int height) {
     render::RenderDevice& device = render::renderDevice();
     render::TargetHandle target = device.createTarget(width, height);
-    if (target == 0) {
+    if (!target) {
         LK_LOGE("render", "cannot make a %dx%d render target", width, height);
         return nullptr;
     }
@@ -121,17 +121,17 @@ void RenderTexture::saveToFile(const std::string& path, bool withAlpha, SaveComp
     });
 }
 
-void RenderTexture::saveTogether(std::vector<SaveItem> items, const std::string& marker,
-                                 std::function<void(bool)> done) {
-    render::renderDevice().deferred().addCallback([items, marker, done] {
-        render::RenderDevice& device = render::renderDevice();
-        std::vector<image::PngWriterWorker::File> files;
-        for (const SaveItem& item : items)
-            files.push_back({device.readTarget(item.texture->target()), item.path, item.withAlpha});
-        device.savePngsTogether(std::move(files), marker, [done](bool written) {
-            if (done) done(written);
-        });
+void RenderTexture::readBack(ReadDone done) {
+    RefPtr<RenderTexture> self(this);
+    render::renderDevice().deferred().addCallback([self, done] {
+        image::Image pixels = render::renderDevice().readTarget(self->target());
+        if (done) done(std::move(pixels));
     });
+}
+
+void RenderTexture::saveTogether(std::vector<image::PngWriterWorker::File> files, const std::string& marker,
+                                 std::function<void(bool)> done) {
+    render::renderDevice().savePngsTogether(std::move(files), marker, std::move(done));
 }
 
 void RenderTexture::draw(render::RenderQueue& queue, const AffineTransform& world, uint32_t) {

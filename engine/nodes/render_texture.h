@@ -13,13 +13,17 @@
 // target's own picture is left out. saveToFile() queues the read-back with
 // the drawing; the PNG is encoded and written on the device's writer
 // thread, and `completion` runs on the main thread at a later pump of the
-// device (the next frame's, or waitForPendingSaves()). Main thread only.
+// device (the next frame's, or waitForPendingSaves()); readBack() hands the
+// pixels over instead, for saving several targets as one set of files.
+// Main thread only.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/image/image.h"
+#include "engine/image/png_writer_worker.h"
 #include "engine/render/render_queue.h"
 #include "engine/scene/node.h"
 
@@ -64,16 +68,18 @@ public:
     using SaveCompletion = std::function<void(bool, const std::string&)>;
     void saveToFile(const std::string& path, bool withAlpha, SaveCompletion completion = nullptr);
 
-    // Several targets saved as one set of files under `marker`
-    // (storage::writeFilesTogether): a later reader finds all of them new
-    // or all as they were. The targets are held until they are read back;
-    // `done(written)` runs as saveToFile's completion does.
-    struct SaveItem {
-        RefPtr<RenderTexture> texture;
-        std::string path;
-        bool withAlpha = true;
-    };
-    static void saveTogether(std::vector<SaveItem> items, const std::string& marker,
+    // Reads the target's pixels (premultiplied, rows from the top) with the
+    // deferred work, after the drawing queued so far, and hands them to
+    // `done` on the main thread then. GL ES 2 has no pixel-buffer objects:
+    // asked for a frame after the drawing it reads was carried out, the read
+    // does not wait for that drawing. The target is held until it is read.
+    using ReadDone = std::function<void(image::Image)>;
+    void readBack(ReadDone done);
+    // Saves pixels read back from targets as one set of files under
+    // `marker` (storage::writeFilesTogether): a later reader finds all of
+    // them new or all as they were. `done(written)` runs as saveToFile's
+    // completion does.
+    static void saveTogether(std::vector<image::PngWriterWorker::File> files, const std::string& marker,
                              std::function<void(bool)> done);
 
     // True until anything was drawn into the target (begin, visit): it is
@@ -90,7 +96,7 @@ public:
 private:
     void noteDrawnInto();
 
-    render::TargetHandle target_ = 0;
+    render::TargetHandle target_;
     uint64_t deviceSerial_ = 0;
     int width_ = 0;
     int height_ = 0;

@@ -112,7 +112,8 @@ void Sprite3D::draw(render::RenderQueue& queue, const AffineTransform& world, ui
             vertices.push_back({p.x, p.y, v.u, v.v, color});
             indices.push_back(static_cast<uint16_t>(indices.size()));
         }
-        render::TextureHandle handle = mesh->getTexture() ? mesh->getTexture()->handle() : 0;
+        render::TextureHandle handle =
+            mesh->getTexture() ? mesh->getTexture()->handle() : render::TextureHandle();
         queue.addTriangles(handle, render::BlendMode::Normal, vertices.data(), static_cast<uint32_t>(vertices.size()),
                            indices.data(), static_cast<uint32_t>(indices.size()));
     }

@@ -15,7 +15,7 @@ RefPtr<Texture> Texture::createPremultiplied(const image::Image& premultiplied, 
     if (premultiplied.empty()) return nullptr;
     render::RenderDevice& device = render::renderDevice();
     render::TextureHandle handle = device.createTexture(premultiplied);
-    if (handle == 0) return nullptr;
+    if (!handle) return nullptr;
     RefPtr<Texture> texture(new Texture());
     texture->handle_ = handle;
     texture->width_ = premultiplied.width();

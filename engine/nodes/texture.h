@@ -37,7 +37,7 @@ public:
 
 private:
     Texture() = default;
-    render::TextureHandle handle_ = 0;
+    render::TextureHandle handle_;
     int width_ = 0;
     int height_ = 0;
     bool owned_ = false;

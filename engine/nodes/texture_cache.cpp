@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+
 #include "engine/base/log.h"
 #include "engine/image/image_decoder.h"
 #include "engine/render/render_device.h"
@@ -50,12 +52,32 @@ RefPtr<Texture> TextureCache::addImage(const std::string& path, bool keepImage) 
         found->second.texture->keepImage(decoded.straight);  // only the image was missing
         return found->second.texture;
     }
+    return upload(full, std::move(decoded), stamp, keepImage);
+}
+
+RefPtr<Texture> TextureCache::upload(const std::string& full, image::DecodedImage decoded, const FileStamp& stamp,
+                                     bool keepImage) {
     RefPtr<Texture> texture =
         decoded.premultiplied.empty()
             ? Texture::create(decoded.straight, keepImage)
             : Texture::createPremultiplied(decoded.premultiplied, keepImage ? &decoded.straight : nullptr);
     if (texture) textures_[full] = Entry{texture, stamp};
     return texture;
+}
+
+size_t TextureCache::uploadPrefetched(size_t maxUploads) {
+    for (auto it = prefetched_.begin(); it != prefetched_.end() && maxUploads > 0;) {
+        if (it->second.decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        image::DecodedImage decoded = it->second.decoded.get();
+        if (decoded.straight.empty()) LK_LOGE("texture", "no texture for %s", it->first.c_str());
+        else upload(it->first, std::move(decoded), it->second.stamp, false);
+        it = prefetched_.erase(it);
+        --maxUploads;
+    }
+    return prefetched_.size();
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& paths) {

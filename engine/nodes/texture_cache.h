@@ -50,6 +50,11 @@ public:
     // removeUnusedTextures/removeAllTextures (without waiting for them).
     void prefetch(const std::vector<std::string>& paths);
     size_t prefetchedCount() const { return prefetched_.size(); }
+    // Uploads at most `maxUploads` prefetched decodes that have finished,
+    // never waiting for one, so that a screen's pictures can come in a few
+    // a frame; a decode that failed is dropped with its log line. Returns
+    // how many prefetched paths are left.
+    size_t uploadPrefetched(size_t maxUploads);
     // Forgets the texture of `path` when its file has been rewritten (or
     // removed) since it was read, so the next addImage reads it anew; a
     // decode prefetched from the new file stays. True when one was dropped.
@@ -84,6 +89,9 @@ private:
         FileStamp stamp;
     };
     static FileStamp stampOf(const std::string& fullPath);
+    // The texture of a decoded image (not empty), kept under `full` with its stamp.
+    RefPtr<Texture> upload(const std::string& full, image::DecodedImage decoded, const FileStamp& stamp,
+                           bool keepImage);
     bool isCurrent(const std::map<std::string, Entry>::const_iterator& entry) const;
 
     PathResolver resolver_;

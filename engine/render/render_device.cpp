@@ -33,18 +33,18 @@ bool RenderDevice::waitForPendingSaves(std::chrono::milliseconds timeout) {
 }
 
 TextureHandle NullRenderDevice::createTexture(const image::Image& premultiplied) {
-    return premultiplied.empty() ? 0 : next_++;
+    return premultiplied.empty() ? TextureHandle() : TextureHandle(next_++);
 }
 
 TargetHandle NullRenderDevice::createTarget(int width, int height) {
-    if (width <= 0 || height <= 0) return 0;
+    if (width <= 0 || height <= 0) return TargetHandle();
     targetSizes_.emplace_back(width, height);
-    return static_cast<TargetHandle>(targetSizes_.size());
+    return TargetHandle(static_cast<uint32_t>(targetSizes_.size()));
 }
 
 image::Image NullRenderDevice::readTarget(TargetHandle target) {
-    if (target == 0 || target > targetSizes_.size()) return {};
-    auto size = targetSizes_[target - 1];
+    if (!target || target.value() > targetSizes_.size()) return {};
+    auto size = targetSizes_[target.value() - 1];
     return image::Image(size.first, size.second);
 }
 

@@ -40,11 +40,11 @@ public:
     // mean nothing to another (caches compare it to drop stale textures).
     uint64_t serial() const { return serial_; }
 
-    // `premultiplied` RGBA, rows from the top. Returns 0 on failure.
+    // `premultiplied` RGBA, rows from the top. No handle on failure.
     virtual TextureHandle createTexture(const image::Image& premultiplied) = 0;
     virtual void destroyTexture(TextureHandle texture) = 0;
     // An offscreen target of width x height pixels: RGBA8 colour with a 24-bit
-    // depth and 8-bit stencil buffer, cleared to transparent. 0 on failure.
+    // depth and 8-bit stencil buffer, cleared to transparent. No handle on failure.
     virtual TargetHandle createTarget(int width, int height) = 0;
     virtual void destroyTarget(TargetHandle target) = 0;
     // The colour texture of a target (rows bottom-up, as GL draws them).
@@ -88,7 +88,10 @@ public:
     void destroyTexture(TextureHandle) override {}
     TargetHandle createTarget(int width, int height) override;
     void destroyTarget(TargetHandle) override {}
-    TextureHandle targetTexture(TargetHandle target) const override { return 100000 + target; }
+    // Numbered apart from the textures it makes, so the two never compare equal.
+    TextureHandle targetTexture(TargetHandle target) const override {
+        return TextureHandle(100000 + target.value());
+    }
     image::Image readTarget(TargetHandle target) override;
     void flushNow() override;
 

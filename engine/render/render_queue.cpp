@@ -33,7 +33,7 @@ void RenderQueue::addSolidQuad(const Vec2 corners[4], Color4B premultipliedColor
         quad[i].y = corners[i].y;
         quad[i].color = premultipliedColor;
     }
-    addQuad(0, BlendMode::Normal, quad);
+    addQuad(TextureHandle(), BlendMode::Normal, quad);
 }
 
 void RenderQueue::pushClip(float alphaThreshold, bool inverted) {

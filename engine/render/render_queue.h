@@ -14,13 +14,9 @@
 #include "engine/base/affine_transform.h"
 #include "engine/base/color.h"
 #include "engine/base/vec2.h"
+#include "engine/render/handles.h"
 
 namespace lk::render {
-
-// A texture as the backend knows it; 0 means "no texture" (solid colour).
-using TextureHandle = uint32_t;
-// An offscreen target as the backend knows it.
-using TargetHandle = uint32_t;
 
 struct Vertex {
     float x = 0, y = 0;  // world design units
@@ -45,14 +41,14 @@ struct Command {
     };
     Kind kind = Kind::Triangles;
     BlendMode blend = BlendMode::Normal;
-    TextureHandle texture = 0;
+    TextureHandle texture;  // none: solid colour
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
     // PushClip
     float alphaThreshold = 1.0f;
     bool inverted = false;
     // BeginTarget
-    TargetHandle target = 0;
+    TargetHandle target;
     bool clearColor = false;
     bool clearDepthStencil = false;
     Color4F clearValue{0, 0, 0, 0};

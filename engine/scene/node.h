@@ -126,6 +126,22 @@ public:
     void addChild(Node* child);
     void addChild(Node* child, int localZOrder);
     void addChild(Node* child, int localZOrder, int tag);
+    // The same for a node still held by its factory's RefPtr.
+    template <typename T>
+    void addChild(const RefPtr<T>& child) {
+        Node* node = child.get();
+        addChild(node);
+    }
+    template <typename T>
+    void addChild(const RefPtr<T>& child, int localZOrder) {
+        Node* node = child.get();
+        addChild(node, localZOrder);
+    }
+    template <typename T>
+    void addChild(const RefPtr<T>& child, int localZOrder, int tag) {
+        Node* node = child.get();
+        addChild(node, localZOrder, tag);
+    }
     // cleanup also stops the child's actions, callbacks and listeners (recursively).
     void removeChild(Node* child, bool cleanup = true);
     void removeFromParent();
@@ -144,6 +160,13 @@ public:
     // Starts the action on this node; it advances with each director step
     // while the node is running and not paused. Returns the action.
     actions::Action* runAction(actions::Action* action);
+    // The same for an action still held by its factory's RefPtr; returns it as its own type.
+    template <typename A>
+    A* runAction(const RefPtr<A>& action) {
+        actions::Action* base = action.get();
+        runAction(base);
+        return action.get();
+    }
     void stopAction(actions::Action* action);
     void stopAllActions();
     void stopActionByTag(int tag);

@@ -91,7 +91,7 @@ bool SceneLukiraVector::init() {
 
     RefPtr<lk::nodes::LayerColor> white = lk::nodes::LayerColor::create(lk::Color4B(255, 255, 255, 255));
     whiteLayer = white.get();
-    addChild(white.get(), 0);
+    addChild(white, 0);
     createTools();
     RefPtr<Sprite> outline = fileSprite(picture_files::lineArtPath(picture));
     unplaced.push_back(outline);
@@ -102,7 +102,7 @@ bool SceneLukiraVector::init() {
         for (int i = 0; i < 10; ++i) {
             RefPtr<Sprite> tile = pictures::sheet("SceneLukira/white.png");
             tile->setPosition(-99.5f + 137.0f * static_cast<float>(i), y);
-            addChild(tile.get(), 0);
+            addChild(tile, 0);
             whiteTiles.push_back(tile.get());
         }
     }
@@ -172,12 +172,12 @@ void SceneLukiraVector::createParts() {
         RefPtr<Sprite> sprite = fileSprite(picture_files::partImagePath(picture, part), true);
         sprite->setPosition(positions[part - 1]);
         sprite->setTag(9);
-        addChild(sprite.get(), 2);
+        addChild(sprite, 2);
         partSprites.push_back(sprite.get());
 
         RefPtr<lk::nodes::ClippingNode> clip = lk::nodes::ClippingNode::create(sprite.get());
         clip->setAlphaThreshold(0);
-        addChild(clip.get(), 3);
+        addChild(clip, 3);
         partClips.push_back(clip.get());
     }
 }
@@ -256,20 +256,20 @@ void SceneLukiraVector::createCanvases() {
         if (partCanvas) {
             partCanvas->setViewOrigin(Vec2(left, bottom));
             partCanvas->setPosition(left + static_cast<float>(width) / 2, bottom + static_cast<float>(height) / 2);
-            partClips[n]->addChild(partCanvas.get(), 2);
+            partClips[n]->addChild(partCanvas, 2);
             // Its bakes are cut to the part (bakePart), so the clip may
             // leave the stencil out when the canvas is all it shows.
             partClips[n]->setPreclipped(partCanvas.get());
         }
         RefPtr<lk::nodes::DrawNode> partStroke = lk::nodes::DrawNode::create();
         partStrokes.push_back(partStroke.get());
-        partClips[n]->addChild(partStroke.get(), 2);
+        partClips[n]->addChild(partStroke, 2);
         RefPtr<lk::scene::Layer> partLayer = lk::scene::Layer::create();
         partPatternLayers.push_back(partLayer.get());
-        partClips[n]->addChild(partLayer.get(), 2);
+        partClips[n]->addChild(partLayer, 2);
         RefPtr<lk::nodes::ClippingNode> partFill = lk::nodes::ClippingNode::create(partStroke.get());
         partFillClips.push_back(partFill.get());
-        partLayer->addChild(partFill.get(), 2);
+        partLayer->addChild(partFill, 2);
     }
 }
 
@@ -300,6 +300,14 @@ void SceneLukiraVector::playOpening() {
 void SceneLukiraVector::afterOpening() {
     freeze = false;
     lk::nodes::TextureCache::shared().removeUnusedTextures();
+    // The curtain that closes when the child leaves comes in now, decoded
+    // on worker threads and uploaded one picture a frame.
+    CustomVar::prefetchCurtain();
+    schedule(
+        [this](float) {
+            if (lk::nodes::TextureCache::shared().uploadPrefetched(1) == 0) unschedule(kCurtainLoadingKey);
+        },
+        0, kCurtainLoadingKey);
 }
 
 void SceneLukiraVector::unfreeze() { freeze = false; }
@@ -313,10 +321,10 @@ bool SceneLukiraVector::selectToolAt(Vec2 point) {
         colour_names::sayCrayon(k);
         freeze = true;
         Sprite* previous = tools[currentTool];
-        previous->runAction(EaseBackOut::create(MoveBy::create(0.25f, Vec2(kToolStickOut, 0))).get());
+        previous->runAction(EaseBackOut::create(MoveBy::create(0.25f, Vec2(kToolStickOut, 0))));
         tools[k]->runAction(Sequence::create(EaseBackOut::create(MoveBy::create(0.25f, Vec2(-kToolStickOut, 0))),
                                              CallFunc::create([this] { unfreeze(); }))
-                                .get());
+                                );
         currentTool = k;
         return true;
     }
@@ -369,12 +377,12 @@ void SceneLukiraVector::slideToolsAway() {
     for (size_t k = 0; k < tools.size(); ++k) {
         tools[k]->stopActionByTag(kTrayActionTag);
         lk::actions::Action* move =
-            tools[k]->runAction(backOutMove(0.5f, Vec2(toolHomes[k].x + kTrayAwayDistance, toolHomes[k].y)).get());
+            tools[k]->runAction(backOutMove(0.5f, Vec2(toolHomes[k].x + kTrayAwayDistance, toolHomes[k].y)));
         move->setTag(kTrayActionTag);
     }
     crayonToggle->stopActionByTag(kTrayActionTag);
     Vec2 toggleAt = crayonToggle->getPosition();
-    crayonToggle->runAction(backOutMove(0.5f, Vec2(toggleAt.x + kTrayAwayDistance, toggleAt.y)).get())
+    crayonToggle->runAction(backOutMove(0.5f, Vec2(toggleAt.x + kTrayAwayDistance, toggleAt.y)))
         ->setTag(kTrayActionTag);
 }
 
@@ -385,10 +393,10 @@ void SceneLukiraVector::returnTools() {
     for (size_t k = 0; k < tools.size(); ++k) {
         tools[k]->stopActionByTag(kTrayActionTag);
         float x = static_cast<int>(k) == currentTool ? toolHomes[k].x - kToolStickOut : toolHomes[k].x;
-        tools[k]->runAction(backOutMove(0.5f, Vec2(x, toolHomes[k].y)).get())->setTag(kTrayActionTag);
+        tools[k]->runAction(backOutMove(0.5f, Vec2(x, toolHomes[k].y)))->setTag(kTrayActionTag);
     }
     crayonToggle->stopActionByTag(kTrayActionTag);
-    crayonToggle->runAction(backOutMove(0.5f, toggleHome()).get())->setTag(kTrayActionTag);
+    crayonToggle->runAction(backOutMove(0.5f, toggleHome()))->setTag(kTrayActionTag);
 }
 
 void SceneLukiraVector::setTrayShown(bool shown) {

@@ -17,12 +17,14 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/ref.h"
 #include "engine/base/vec2.h"
+#include "engine/image/image.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "scenes/colouring/paint_progress.h"
@@ -57,6 +59,11 @@ public:
     void onTouchEnded(const lk::input::Touch& touch);
     void onKeyPressed(int keyCode);
     void update(float dt) override;
+
+    // While the snapshot's white cover is up, only the cover is drawn.
+    void visit(lk::render::RenderQueue& queue, const lk::AffineTransform& parentWorld,
+               uint32_t parentFlags) override;
+    using lk::scene::Layer::visit;
 
     void playOpening();
     void afterOpening();
@@ -95,6 +102,11 @@ public:
 
 private:
     friend class SceneLukiraVectorProbe;  // the screen's tests read the members
+
+    // The per-frame upload of the curtain's pictures after the opening.
+    static constexpr const char* kCurtainLoadingKey = "curtainPictures";
+    // The steps of the figure snapshot, one a frame.
+    static constexpr const char* kSnapshotKey = "snapshot";
 
     // --- set-up (scene_lukira_vector.cpp) ---
     void createTools();
@@ -154,6 +166,15 @@ private:
     void setWorkAside(int unreadable);
     void restoreOldPicture();
     void finishLeaving();
+    // Runs `steps` in order, one in each of the next frames' steps.
+    void runOneAFrame(std::vector<std::function<void()>> steps);
+    // Draws into `figure` the part of `shot` (the whole screen as saved)
+    // that the moved screen puts on it, kept where `mask` has alpha above 0.
+    void drawFigureFromShot(lk::nodes::RenderTexture* figure, lk::nodes::RenderTexture* mask,
+                            lk::nodes::RenderTexture* shot);
+    // Hands the two work images to the writer as one pair; when they are
+    // written (or have failed) the screen moves back and the curtain closes.
+    void saveWork(lk::image::Image background, lk::image::Image figure);
     void photoSaved(bool written, int number, lk::nodes::RenderTexture* photo);
     // The figure (parts and outline) cut out of the screen into a target of
     // `width` x `height`, whose centre stands for the outline's centre; the

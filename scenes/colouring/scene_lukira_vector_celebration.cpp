@@ -51,7 +51,7 @@ void SceneLukiraVector::celebrate() {
     // Anchored at its feet, so the wave turns about them.
     figure->setAnchorPoint(Vec2(0.5f, 0.0f));
     figure->setPosition(centre.x, centre.y - box.height * 0.5f);
-    addChild(figure.get(), 5);
+    addChild(figure, 5);
     for (lk::nodes::ClippingNode* clip : partClips) clip->setVisible(false);
     lineArt->setVisible(false);
 
@@ -61,14 +61,14 @@ void SceneLukiraVector::celebrate() {
                                                      RotateTo::create(kWaveStep, -kWaveDegrees),
                                                      RotateTo::create(kWaveStep, kWaveDegrees),
                                                      RotateTo::create(kWaveStep, 0)))
-                          .get());
+                          );
     runAction(Sequence::create(DelayTime::create(kHopSeconds + kStillAfter),
                                CallFunc::create([this] { endCelebration(); }))
-                  .get());
+                  );
     sparkles->setPosition(centre);
     sparkles->setEmissionRate(kBurstRate);
     sparkles->runAction(
-        Sequence::create(DelayTime::create(kBurstSeconds), CallFunc::create([this] { setEmitterZero(); })).get());
+        Sequence::create(DelayTime::create(kBurstSeconds), CallFunc::create([this] { setEmitterZero(); })));
     TaviAudio::playEffect("sfx/cheer");
 }
 

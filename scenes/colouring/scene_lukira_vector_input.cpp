@@ -93,7 +93,7 @@ void SceneLukiraVector::beginBackgroundTouch(Vec2 point) {
         } else {
             lk::Color3B colour = colours[currentTool];
             backgroundFillClip->addChild(
-                lk::nodes::LayerColor::create(lk::Color4B(colour.r, colour.g, colour.b, 255)).get());
+                lk::nodes::LayerColor::create(lk::Color4B(colour.r, colour.g, colour.b, 255)));
         }
         return;
     }
@@ -112,7 +112,7 @@ void SceneLukiraVector::fillPartPattern(int part) {
         for (int c = 0; c <= cols; ++c) {
             lk::RefPtr<lk::nodes::Sprite> tile = patternTile(currentTool);
             tile->setPosition(static_cast<float>(startX + 100 * c), static_cast<float>(startY + 100 * r));
-            partFillClips[part]->addChild(tile.get());
+            partFillClips[part]->addChild(tile);
         }
     }
 }
@@ -126,7 +126,7 @@ void SceneLukiraVector::fillBackgroundPattern() {
         for (int c = 0; c <= cols; ++c) {
             lk::RefPtr<lk::nodes::Sprite> tile = patternTile(currentTool);
             tile->setPosition(x + kPatternStep * static_cast<float>(c), 50.0f + kPatternStep * static_cast<float>(r));
-            backgroundFillClip->addChild(tile.get());
+            backgroundFillClip->addChild(tile);
         }
     }
 }
@@ -178,7 +178,7 @@ void SceneLukiraVector::onTouchEnded(const lk::input::Touch& touch) {
     trackedTouchId = -1;
     sparkles->stopActionByTag(kBurstActionTag);
     sparkles->setEmissionRate(kStarRate);
-    sparkles->runAction(Sequence::create(DelayTime::create(kStarBurst), CallFunc::create([this] { setEmitterZero(); })).get())
+    sparkles->runAction(Sequence::create(DelayTime::create(kStarBurst), CallFunc::create([this] { setEmitterZero(); })))
         ->setTag(kBurstActionTag);
 
     if (selectedPart != -1) {
@@ -241,5 +241,5 @@ void SceneLukiraVector::clearStrokesLater(bool parts) {
         for (size_t n = 0; n < partStrokes.size(); ++n) partStrokes[n]->removeOldestSegments(baked[n]);
     };
     backgroundStrokes->runAction(
-        Sequence::create(DelayTime::create(kStrokeClearDelay), CallFunc::create(clearBaked)).get());
+        Sequence::create(DelayTime::create(kStrokeClearDelay), CallFunc::create(clearBaked)));
 }

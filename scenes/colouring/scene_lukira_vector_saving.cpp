@@ -14,6 +14,9 @@
 // partner, so no later save replaces it.
 #include <algorithm>
 #include <climits>
+#include <deque>
+#include <functional>
+#include <memory>
 
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
@@ -135,7 +138,7 @@ void SceneLukiraVector::restoreOldPicture() {
         RefPtr<lk::nodes::Sprite> piece = lk::nodes::Sprite::create();
         if (!piece->initWithTexture(whole, cut)) continue;
         piece->setPosition(centre);
-        partClips[n]->addChild(piece.get(), 0);
+        partClips[n]->addChild(piece, 0);
     }
 }
 
@@ -143,8 +146,8 @@ void SceneLukiraVector::restoreOldPicture() {
 
 void SceneLukiraVector::ButtonBackCallback(lk::scene::Node*) {
     if (freeze) return;
-    backButton->runAction(FadeOut::create(0.5f).get());
-    captureButton->runAction(FadeOut::create(0.5f).get());
+    backButton->runAction(FadeOut::create(0.5f));
+    captureButton->runAction(FadeOut::create(0.5f));
     freeze = true;
     playClosing();
     TaviAudio::playEffect("sfx/touch");
@@ -178,7 +181,7 @@ void SceneLukiraVector::playClosing() {
     // Written with the figure, as one pair, once the figure is drawn.
     backgroundShot = screenShot;
     workSaving = true;
-    runAction(Sequence::create(DelayTime::create(0.01f), CallFunc::create([this] { catchScreen(1); })).get());
+    runAction(Sequence::create(DelayTime::create(0.01f), CallFunc::create([this] { catchScreen(1); })));
 }
 
 void SceneLukiraVector::catchScreen(int) {
@@ -187,8 +190,8 @@ void SceneLukiraVector::catchScreen(int) {
     setPosition(box.width * 0.5f - centre.x, box.height * 0.5f - centre.y);
     const int width = static_cast<int>(box.width), height = static_cast<int>(box.height);
 
-    RefPtr<lk::scene::Layer> cutLayer;
-    RefPtr<RenderTexture> figure = cutOutFigure(width, height, &cutLayer);
+    RefPtr<RenderTexture> mask = RenderTexture::create(width, height);
+    RefPtr<RenderTexture> figure = mask ? RenderTexture::create(width, height) : nullptr;
     if (!figure) {
         LK_LOGE(kTag, "no render target for the figure work; leaving without saving");
         backgroundShot = nullptr;
@@ -205,17 +208,72 @@ void SceneLukiraVector::catchScreen(int) {
     snapshotCover->setPosition(-getPosition());
     addChild(snapshotCover, 100);
 
-    const std::vector<std::string> paths = workPaths(picture);
-    RenderTexture::saveTogether({{backgroundShot, paths[0], true}, {figure, paths[1], true}},
-                                picture_files::inWritableDirectory(picture_files::workPairMarkerName(picture)),
-                                [this, paths](bool written) {
-                                    logIfUnwritten(written, paths[0] + " and " + paths[1]);
-                                    workSaving = false;
-                                    setPosition(0, 0);
-                                    snapshotCover->setVisible(false);
-                                    finishLeaving();
-                                });
+    // The figure is the screen as saved, cut to the parts and the outline.
+    // One step a frame, from the next: no frame draws more than one pass,
+    // and each read-back comes a frame after the pass it reads.
+    RefPtr<RenderTexture> shot = backgroundShot;
     backgroundShot = nullptr;
+    auto background = std::make_shared<lk::image::Image>();
+    runOneAFrame({
+        [shot, background, mask, this] {
+            shot->readBack([background](lk::image::Image pixels) { *background = std::move(pixels); });
+            mask->begin();
+            for (lk::nodes::Sprite* part : partSprites) mask->visit(part);
+            mask->visit(lineArt);
+            mask->end();
+        },
+        [shot, mask, figure, this] { drawFigureFromShot(figure.get(), mask.get(), shot.get()); },
+        [background, figure, this] {
+            figure->readBack([background, self = RefPtr<SceneLukiraVector>(this)](lk::image::Image pixels) {
+                self->saveWork(std::move(*background), std::move(pixels));
+            });
+        },
+    });
+}
+
+void SceneLukiraVector::drawFigureFromShot(RenderTexture* figure, RenderTexture* mask, RenderTexture* shot) {
+    // Outside the scene: the mask fills the figure's target, and the shot
+    // lies under it as the moved screen would.
+    mask->setPosition(figure->pixelsWide() * 0.5f, figure->pixelsHigh() * 0.5f);
+    shot->setPosition(Vec2(shot->pixelsWide() * 0.5f, shot->pixelsHigh() * 0.5f) + getPosition());
+    figure->addThrough(shot, mask, 0);
+}
+
+void SceneLukiraVector::saveWork(lk::image::Image background, lk::image::Image figure) {
+    const std::vector<std::string> paths = workPaths(picture);
+    RenderTexture::saveTogether(
+        {{std::move(background), paths[0], true}, {std::move(figure), paths[1], true}},
+        picture_files::inWritableDirectory(picture_files::workPairMarkerName(picture)),
+        [self = RefPtr<SceneLukiraVector>(this), paths](bool written) {
+            logIfUnwritten(written, paths[0] + " and " + paths[1]);
+            self->workSaving = false;
+            self->setPosition(0, 0);
+            self->snapshotCover->setVisible(false);
+            self->finishLeaving();
+        });
+}
+
+void SceneLukiraVector::runOneAFrame(std::vector<std::function<void()>> steps) {
+    auto left = std::make_shared<std::deque<std::function<void()>>>(steps.begin(), steps.end());
+    schedule(
+        [this, left](float) {
+            std::function<void()> next = std::move(left->front());
+            left->pop_front();
+            if (left->empty()) unschedule(kSnapshotKey);
+            next();
+        },
+        0, kSnapshotKey);
+}
+
+void SceneLukiraVector::visit(lk::render::RenderQueue& queue, const lk::AffineTransform& parentWorld,
+                              uint32_t parentFlags) {
+    // The snapshot's cover is opaque and hides the whole screen: nothing
+    // under it is drawn meanwhile.
+    if (isVisible() && snapshotCover && snapshotCover->isVisible()) {
+        snapshotCover->visit(queue, getNodeToParentTransform().concat(parentWorld), parentFlags);
+        return;
+    }
+    lk::scene::Layer::visit(queue, parentWorld, parentFlags);
 }
 
 namespace {
@@ -254,11 +312,11 @@ RefPtr<RenderTexture> SceneLukiraVector::cutOutFigure(int width, int height, Ref
     mask->setPosition(centre);
 
     RefPtr<lk::scene::Layer> layer = lk::scene::Layer::create();
-    addChild(layer.get(), -1);
+    addChild(layer, -1);
     RefPtr<lk::nodes::ClippingNode> clip = lk::nodes::ClippingNode::create(mask.get());
     clip->setAlphaThreshold(0);
-    layer->addChild(clip.get());
-    clip->addChild(whole.get());
+    layer->addChild(clip);
+    clip->addChild(whole);
     whole->begin();
     whole->visit(this);
     whole->end();
@@ -273,18 +331,19 @@ RefPtr<RenderTexture> SceneLukiraVector::cutOutFigure(int width, int height, Ref
 
 void SceneLukiraVector::finishLeaving() {
     CustomVar::transisiIn(this, true);
-    runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { afterClosing(); })).get());
+    runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { afterClosing(); })));
 }
 
 void SceneLukiraVector::afterClosing() {
     TaviRes::unloadTexturePack("SceneMenu");
     stopAllActions();
+    unschedule(kCurtainLoadingKey);
     TaviAudio::stopAllEffects();
     TaviAudio::stopBackgroundMusic();
     lk::nodes::TextureCache::shared().removeAllTextures();
     TaviRes::unloadTexturePack("SceneLukira");
     TaviAudio::playMainTheme();
-    screen::replaceWith(ScenePilihGambar::scene(), 0);
+    ScenePilihGambar::openWhenLoaded(this);
 }
 
 // --- photo ---------------------------------------------------------------
@@ -310,12 +369,13 @@ void SceneLukiraVector::ButtonCaptureCallback(lk::scene::Node*) {
     // sets the flag again and clears it 1.5 s later).
     freeze = true;
     photo->saveToFile(picture_files::inWritableDirectory(picture_files::photoName(number)), true,
-                      [this, number, photo](bool written, const std::string& path) {
+                      [self = RefPtr<SceneLukiraVector>(this), number, photo](bool written,
+                                                                              const std::string& path) {
                           logIfUnwritten(written, path);
-                          photoSaved(written, number, photo.get());
+                          self->photoSaved(written, number, photo.get());
                           // What follows the save comes after its saved step.
-                          setTrayShown(true);
-                          sparkles->setVisible(true);
+                          self->setTrayShown(true);
+                          self->sparkles->setVisible(true);
                           TaviAudio::playEffect("sfx/touch");
                       });
     // The screen is read back now; the file is encoded and written off the
@@ -337,33 +397,33 @@ void SceneLukiraVector::photoSaved(bool written, int number, RenderTexture* phot
     }
     backButton->runAction(Sequence::create(DelayTime::create(1.5f), Show::create(),
                                            CallFunc::create([this] { unfreeze(); }), FadeIn::create(0.5f))
-                              .get());
-    captureButton->runAction(Sequence::create(DelayTime::create(1.5f), Show::create(), FadeIn::create(0.5f)).get());
+                              );
+    captureButton->runAction(Sequence::create(DelayTime::create(1.5f), Show::create(), FadeIn::create(0.5f)));
     TaviAudio::playEffect("sfx/kamera");
 
     photo->setScale(0);
     addChild(photo, 5);
     photo->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.5f, 0.35f)), DelayTime::create(0.5f),
                                       EaseBackIn::create(ScaleTo::create(0.5f, 0)), RemoveSelf::create())
-                         .get());
+                         );
 
     // The shadow shrinks around the screen's centre, 2 above it, like the photo.
     RefPtr<lk::nodes::LayerColor> shadow = fullScreenLayer(lk::Color4B(0, 0, 0, 180));
     shadow->setAnchorPoint(Vec2(0.5f, 0.5f));
     shadow->setPosition(GlobalVar::winSize.width / 2, GlobalVar::winSize.height / 2 + 2);
     shadow->setScale(0);
-    addChild(shadow.get(), 4);
+    addChild(shadow, 4);
     shadow->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.5f, 0.36f)), DelayTime::create(0.5f),
                                        EaseBackIn::create(ScaleTo::create(0.5f, 0)), RemoveSelf::create())
-                          .get());
+                          );
 
     RefPtr<lk::nodes::LayerColor> dimmer = fullScreenLayer(lk::Color4B(0, 0, 0, 150));
-    addChild(dimmer.get(), 3);
-    dimmer->runAction(Sequence::create(DelayTime::create(1.25f), RemoveSelf::create()).get());
+    addChild(dimmer, 3);
+    dimmer->runAction(Sequence::create(DelayTime::create(1.25f), RemoveSelf::create()));
 
     RefPtr<lk::nodes::LayerColor> flash = fullScreenLayer(lk::Color4B(255, 255, 255, 255));
-    addChild(flash.get(), 6);
-    flash->runAction(Sequence::create(FadeOut::create(0.5f), RemoveSelf::create()).get());
+    addChild(flash, 6);
+    flash->runAction(Sequence::create(FadeOut::create(0.5f), RemoveSelf::create()));
 }
 
 void SceneLukiraVector::showGalleryConfirmation(const std::string& text) {

@@ -61,17 +61,33 @@ void ScenePilihGambar::prefetchWorks(int shownPage) {
     lk::nodes::TextureCache::shared().prefetch(works);
 }
 
-bool ScenePilihGambar::init() {
-    // Every picture the set-up and the first page read is decoded at once on
-    // worker threads (the screen is built in one frame); the steps below
-    // then only wait for each and upload it.
+void ScenePilihGambar::prefetchPictures() {
+    if (CustomVar::doTransition == 1) CustomVar::prefetchCurtain();
     std::vector<std::string> pictures;
-    if (CustomVar::doTransition == 1) pictures = {sheetImage("SceneMenu"), "gfx/transisi.png", "gfx/eraser.png"};
     pictures.push_back(sheetImage("ScenePilihGambar"));
     pictures.push_back("gfx/ScenePilihGambar/BGPilihGambar.jpg");
     for (int k = 0; k < kSlots; ++k) pictures.push_back(picture_files::lineArtPath(k));
     lk::nodes::TextureCache::shared().prefetch(pictures);
     prefetchWorks(CustomVar::lastPage);
+}
+
+void ScenePilihGambar::openWhenLoaded(lk::scene::Node* from) {
+    prefetchPictures();
+    from->schedule(
+        [from](float) {
+            if (lk::nodes::TextureCache::shared().uploadPrefetched(kUploadsPerFrame) > 0) return;
+            from->unschedule(kLoadingKey);
+            screen::replaceWith(scene(), 0);
+        },
+        0, kLoadingKey);
+}
+
+bool ScenePilihGambar::init() {
+    // Every picture the set-up and the first page read is decoded on worker
+    // threads (already uploaded when the screen is opened through
+    // openWhenLoaded); the steps below then at most wait for each and
+    // upload it.
+    prefetchPictures();
     if (!Layer::init()) return false;
     if (CustomVar::doTransition == 1) CustomVar::transisiOut(this, false);
     lk::nodes::SpriteFrameCache::shared().removeSpriteFrames();
@@ -138,7 +154,7 @@ bool ScenePilihGambar::init() {
     buttonBack = back.get();
     auto menu = lk::nodes::Menu::create({buttonNext, buttonPrevious, buttonBack});
     menu->setPosition(0, 0);
-    addChild(menu.get(), 1);
+    addChild(menu, 1);
 
     playOpening();
     return true;
@@ -173,16 +189,16 @@ void ScenePilihGambar::showSlots(bool hideMissing) {
         } else if (hideMissing) {
             thumbnail->setOpacity(0);
         }
-        thumbnail->runAction(EaseBackOut::create(ScaleTo::create(0.25f, kThumbnailScale)).get());
+        thumbnail->runAction(EaseBackOut::create(ScaleTo::create(0.25f, kThumbnailScale)));
         TaviRes::initSprite(frames[k], numbered("ScenePilihGambar/%d.png", id), false);
-        frames[k]->runAction(EaseBackOut::create(ScaleTo::create(0.25f, 1.0f)).get());
+        frames[k]->runAction(EaseBackOut::create(ScaleTo::create(0.25f, 1.0f)));
         frames[k]->setTag(id);
     }
 }
 
 void ScenePilihGambar::afterOpening() {
     showSlots(false);
-    runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { unfreeze(); })).get());
+    runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { unfreeze(); })));
     lk::nodes::TextureCache::shared().removeUnusedTextures();
 }
 
@@ -216,16 +232,16 @@ void ScenePilihGambar::ButtonPreviousCallback(lk::scene::Node* /*sender*/) {
 void ScenePilihGambar::cleanPage() {
     prefetchWorks(page);
     for (int k = 0; k < kSlots; ++k) {
-        frames[k]->runAction(EaseBackIn::create(ScaleTo::create(0.25f, 0)).get());
-        thumbnails[k]->runAction(EaseBackIn::create(ScaleTo::create(0.25f, 0)).get());
+        frames[k]->runAction(EaseBackIn::create(ScaleTo::create(0.25f, 0)));
+        thumbnails[k]->runAction(EaseBackIn::create(ScaleTo::create(0.25f, 0)));
     }
-    runAction(Sequence::create(DelayTime::create(0.25f), CallFunc::create([this] { gantiPage(); })).get());
+    runAction(Sequence::create(DelayTime::create(0.25f), CallFunc::create([this] { gantiPage(); })));
 }
 
 void ScenePilihGambar::gantiPage() {
     setDot(page - 1, true);
     showSlots(true);
-    runAction(Sequence::create(DelayTime::create(0.35f), CallFunc::create([this] { unfreeze(); })).get());
+    runAction(Sequence::create(DelayTime::create(0.35f), CallFunc::create([this] { unfreeze(); })));
 }
 
 bool ScenePilihGambar::isHit(int slot, lk::Vec2 point) const {
@@ -278,7 +294,7 @@ void ScenePilihGambar::onTouchEnded(const lk::input::Touch& touch) {
         CustomVar::selected = frames[k]->getTag();
         route = kRouteCanvas;
         CustomVar::transisiIn(this, false);
-        runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { playClosing(); })).get());
+        runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { playClosing(); })));
         TaviAudio::playEffect("sfx/touch");
         break;
     }

@@ -5,6 +5,7 @@
 // it. The page is kept in CustomVar::lastPage. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/base/ref.h"
@@ -28,6 +29,13 @@ public:
     static constexpr int kRouteCanvas = 1;
 
     static lk::RefPtr<lk::scene::Scene> scene();
+    // Replaces the running scene with a new chooser, without a transition,
+    // once its pictures are in: they are decoded on worker threads and
+    // uploaded at most kUploadsPerFrame a frame, on the frames of `from`
+    // (the screen being left, frozen behind its closed curtain), so that no
+    // one frame builds the whole chooser.
+    static void openWhenLoaded(lk::scene::Node* from);
+    static constexpr size_t kUploadsPerFrame = 3;
     bool init() override;
 
     void playOpening();
@@ -66,6 +74,10 @@ public:
     lk::nodes::MenuItemImage* buttonBack = nullptr;
 
 private:
+    static constexpr const char* kLoadingKey = "openChooser";
+    // Starts decoding, off the main thread, every picture the set-up and the
+    // first page read (the curtain's when it is closed).
+    static void prefetchPictures();
     // Starts decoding the work files of page `shownPage` off the main thread.
     static void prefetchWorks(int shownPage);
     // Shows the current page's pictures and works growing in; a missing

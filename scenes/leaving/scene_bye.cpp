@@ -23,11 +23,11 @@ bool SceneBye::init() {
 
     auto ground = lk::nodes::LayerColor::create(lk::Color4B(255, 255, 255, 255));
     ground->setPosition(0, 0);
-    addChild(ground.get(), 0);
+    addChild(ground, 0);
     auto figure = lk::skeleton::SkeletonAnimation::createWithFiles("spine/bye.json", "spine/bye.atlas", 1.0f);
     figure->setAnimation(0, "Bye", true);
     figure->setPosition(512, 184);
-    addChild(figure.get(), 2);
+    addChild(figure, 2);
     figure_ = figure.get();
 
     playOpening();
@@ -37,8 +37,8 @@ bool SceneBye::init() {
 void SceneBye::playOpening() {
     freeze = true;
     TaviAudio::stopBackgroundMusic();
-    runAction(Sequence::create(DelayTime::create(0.3f), CallFunc::create([this] { playClosing(); })).get());
-    runAction(Sequence::create(DelayTime::create(2.0f), CallFunc::create([this] { afterOpening(); })).get());
+    runAction(Sequence::create(DelayTime::create(0.3f), CallFunc::create([this] { playClosing(); })));
+    runAction(Sequence::create(DelayTime::create(2.0f), CallFunc::create([this] { afterOpening(); })));
 }
 
 void SceneBye::playClosing() { TaviAudio::playEffect("sfx/bye"); }

@@ -49,22 +49,22 @@ bool SceneExit::init() {
 
     auto backdrop = pictures::file("gfx/BGNotifikasi.jpg");
     backdrop->setPosition(512, 384);
-    addChild(backdrop.get());
+    addChild(backdrop);
     auto panel = pictures::file("gfx/PanelNotifikasi.png");
     panel->setPosition(512, 384);
-    addChild(panel.get());
+    addChild(panel);
     auto heading = pictures::sheet("DialogKeluar/TitleKeluar.png");
     heading->setPosition(512, 680);
     heading->setOpacity(0);
     heading->runAction(
-        Spawn::create(EaseBackOut::create(MoveBy::create(1.0f, {0, -100})), FadeIn::create(1.0f)).get());
-    addChild(heading.get());
+        Spawn::create(EaseBackOut::create(MoveBy::create(1.0f, {0, -100})), FadeIn::create(1.0f)));
+    addChild(heading);
     heading_ = heading.get();
     auto ratingText = pictures::sheet("DialogKeluar/Teksreview.png");
     ratingText->setPosition(512, 354);
     ratingText->setOpacity(0);
-    ratingText->runAction(FadeIn::create(1.0f).get());
-    addChild(ratingText.get());
+    ratingText->runAction(FadeIn::create(1.0f));
+    addChild(ratingText);
 
     auto close = TaviRes::createButton(
         "gfx/ButtonClose1.png", [this](lk::scene::Node* sender) { buttonCloseCallback(sender); }, 0, 1);
@@ -82,17 +82,17 @@ bool SceneExit::init() {
     const lk::Size panelSize = panel->getContentSize();
     close->setPosition(panelPlace.x + panelSize.width / 2 - 50, panelPlace.y + panelSize.height / 2 - 50);
     exit->setPosition(-190, 1010);
-    exit->runAction(EaseBackOut::create(MoveBy::create(1.0f, {300, -300})).get());
+    exit->runAction(EaseBackOut::create(MoveBy::create(1.0f, {300, -300})));
     rating->setPosition(512, 220);
     rating->setScale(0);
-    rating->runAction(EaseBackOut::create(ScaleTo::create(0.25f, 1.0f)).get());
+    rating->runAction(EaseBackOut::create(ScaleTo::create(0.25f, 1.0f)));
     closeButton_ = close.get();
     exitButton_ = exit.get();
     ratingButton_ = rating.get();
 
     auto menu = lk::nodes::Menu::create({close.get(), exit.get(), rating.get()});
     menu->setPosition(0, 0);
-    addChild(menu.get(), 1);
+    addChild(menu, 1);
 
     playOpening();
     return true;
@@ -100,7 +100,7 @@ bool SceneExit::init() {
 
 void SceneExit::playOpening() {
     freeze = true;
-    runAction(Sequence::create(DelayTime::create(0.4f), CallFunc::create([this] { unfreeze(); })).get());
+    runAction(Sequence::create(DelayTime::create(0.4f), CallFunc::create([this] { unfreeze(); })));
 }
 
 void SceneExit::unfreeze() { freeze = false; }

@@ -50,16 +50,16 @@ bool SceneKhususOrtu::init() {
 
     auto backdrop = pictures::file("gfx/BGNotifikasi.jpg");
     backdrop->setPosition(512, 384);
-    addChild(backdrop.get(), 0);
+    addChild(backdrop, 0);
     auto heading = pictures::file("gfx/TeksHaloAyah.png");
     heading->setPosition(704 - w, 702);
     heading->setOpacity(0);
-    addChild(heading.get(), 0);
+    addChild(heading, 0);
     heading_ = heading.get();
     auto welcome = pictures::sheet("SceneKhususOrtu/TeksSambutan.png");
     welcome->setPosition(505, 663);
     welcome->setOpacity(0);
-    addChild(welcome.get(), 0);
+    addChild(welcome, 0);
     welcome_ = welcome.get();
 
     auto close = TaviRes::createButton(
@@ -102,7 +102,7 @@ bool SceneKhususOrtu::init() {
     auto menu = lk::nodes::Menu::create(
         {close.get(), toggle.get(), settings.get(), effects.get(), language.get()});
     menu->setPosition(0, 0);
-    addChild(menu.get(), 1);
+    addChild(menu, 1);
 
     playOpening();
     return true;
@@ -111,21 +111,21 @@ bool SceneKhususOrtu::init() {
 void SceneKhususOrtu::playOpening() {
     freeze = true;
     const float w = winSize_.width;
-    heading_->runAction(Spawn::create(FadeIn::create(1.0f), MoveBy::create(1.0f, {w, 0})).get());
+    heading_->runAction(Spawn::create(FadeIn::create(1.0f), MoveBy::create(1.0f, {w, 0})));
     welcome_->runAction(
-        Spawn::create(FadeIn::create(1.5f), EaseBounceOut::create(MoveBy::create(1.5f, {0, -100}))).get());
+        Spawn::create(FadeIn::create(1.5f), EaseBounceOut::create(MoveBy::create(1.5f, {0, -100}))));
     musicToggle_->runAction(Sequence::create(DelayTime::create(1.5f),
                                              EaseElasticOut::create(MoveBy::create(1.0f, {500, 0}), 0.3f))
-                                .get());
+                                );
     settingsButton_->runAction(Sequence::create(DelayTime::create(1.5f),
                                                 EaseElasticOut::create(MoveBy::create(1.0f, {-500, 0}), 0.3f))
-                                   .get());
+                                   );
     effectsToggle_->runAction(Sequence::create(DelayTime::create(1.7f),
                                                EaseElasticOut::create(MoveBy::create(1.0f, {0, 300}), 0.3f))
-                                  .get());
+                                  );
     languageToggle_->runAction(Sequence::create(DelayTime::create(1.8f),
                                                 EaseElasticOut::create(MoveBy::create(1.0f, {0, 300}), 0.3f))
-                                   .get());
+                                   );
     afterOpening();
 }
 

@@ -93,30 +93,30 @@ bool ScenePersetujuan::init() {
 
     auto backdrop = pictures::file("gfx/BGNotifikasi.jpg");
     backdrop->setPosition(512, 384);
-    addChild(backdrop.get(), 0);
+    addChild(backdrop, 0);
     auto panel = pictures::file("gfx/PanelNotifikasi.png");
     panel->setPosition(512, 384);
-    addChild(panel.get(), 0);
+    addChild(panel, 0);
     auto heading = pictures::sheet("ScenePersetujuan/TeksHanyaUntukAyah.png");
     heading->setPosition(512, 807);
-    addChild(heading.get(), 0);
+    addChild(heading, 0);
     heading_ = heading.get();
     auto instruction = pictures::sheet("ScenePersetujuan/TeksPersetujuan.png");
     instruction->setPosition(512, 616);
-    addChild(instruction.get(), 0);
+    addChild(instruction, 0);
     instruction_ = instruction.get();
     for (int i = 0; i < kQuestionLength; ++i) {
         auto word = pictures::sheet(kColours[kFirstWords[i]].word);
         word->setPosition(kWordPlaces[i]);
-        addChild(word.get(), 0);
+        addChild(word, 0);
         words_[i] = word.get();
     }
 
     heading_->setScale(0);
-    heading_->runAction(EaseBackOut::create(ScaleTo::create(0.5f, 1.0f)).get());
+    heading_->runAction(EaseBackOut::create(ScaleTo::create(0.5f, 1.0f)));
     instruction_->setOpacity(0);
     instruction_->runAction(
-        Spawn::create(EaseBounceOut::create(MoveBy::create(1.0f, {0, -100})), FadeIn::create(1.0f)).get());
+        Spawn::create(EaseBounceOut::create(MoveBy::create(1.0f, {0, -100})), FadeIn::create(1.0f)));
 
     for (int c = 0; c < kColourCount; ++c) wordNames_[c] = kColours[c].word;
     drawQuestion();
@@ -145,11 +145,11 @@ bool ScenePersetujuan::init() {
         button->setScale(0);
         button->runAction(Sequence::create(DelayTime::create(0.25f * static_cast<float>(k + 1)),
                                            EaseBackOut::create(ScaleTo::create(0.5f, 1.0f)))
-                              .get());
+                              );
         menu->addItem(button.get());
         colourButtons_[k] = button.get();
     }
-    addChild(menu.get(), 1);
+    addChild(menu, 1);
 
     playOpening();
     return true;
@@ -168,7 +168,7 @@ void ScenePersetujuan::drawQuestion() {
 
 void ScenePersetujuan::startWordEntry(lk::nodes::Sprite* word) {
     word->runAction(
-        Sequence::create(DelayTime::create(0.5f), EaseBackOut::create(ScaleTo::create(0.5f, 0.85f))).get());
+        Sequence::create(DelayTime::create(0.5f), EaseBackOut::create(ScaleTo::create(0.5f, 0.85f))));
 }
 
 void ScenePersetujuan::playOpening() {
@@ -200,8 +200,8 @@ void ScenePersetujuan::colourTapped(int colour) {
 void ScenePersetujuan::wrong() {
     freeze = true;
     for (lk::nodes::Sprite* word : words_)
-        word->runAction(Sequence::create(TintTo::create(0.2f, 255, 0, 0), FadeOut::create(0.5f)).get());
-    runAction(Sequence::create(DelayTime::create(0.75f), CallFunc::create([this] { newQuestion(); })).get());
+        word->runAction(Sequence::create(TintTo::create(0.2f, 255, 0, 0), FadeOut::create(0.5f)));
+    runAction(Sequence::create(DelayTime::create(0.75f), CallFunc::create([this] { newQuestion(); })));
 }
 
 void ScenePersetujuan::newQuestion() {
@@ -213,7 +213,7 @@ void ScenePersetujuan::newQuestion() {
         startWordEntry(word);
     }
     progress_ = 0;
-    runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { unfreeze(); })).get());
+    runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { unfreeze(); })));
 }
 
 void ScenePersetujuan::ButtonCloseCallback(lk::scene::Node*) {

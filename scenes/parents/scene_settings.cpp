@@ -65,10 +65,10 @@ bool SceneSettings::init() {
     title->setOpacity(0);
 
     title->runAction(
-        Spawn::create(EaseBounceOut::create(MoveBy::create(1.0f, {0, -100})), FadeIn::create(1.0f)).get());
-    heading->runAction(Spawn::create(FadeIn::create(1.0f), MoveBy::create(1.0f, {w, 0})).get());
-    emailText->runAction(Sequence::create(DelayTime::create(0.5f), FadeIn::create(0.5f)).get());
-    credit->runAction(Sequence::create(DelayTime::create(0.5f), FadeIn::create(0.5f)).get());
+        Spawn::create(EaseBounceOut::create(MoveBy::create(1.0f, {0, -100})), FadeIn::create(1.0f)));
+    heading->runAction(Spawn::create(FadeIn::create(1.0f), MoveBy::create(1.0f, {w, 0})));
+    emailText->runAction(Sequence::create(DelayTime::create(0.5f), FadeIn::create(0.5f)));
+    credit->runAction(Sequence::create(DelayTime::create(0.5f), FadeIn::create(0.5f)));
 
     for (lk::nodes::Sprite* picture :
          {backdrop.get(), heading.get(), credit.get(), emailText.get(), title.get()})
@@ -111,13 +111,13 @@ bool SceneSettings::init() {
         links[n]->setScale(0);
         links[n]->runAction(Sequence::create(DelayTime::create(0.25f + 0.2f * static_cast<float>(n)),
                                              EaseBackOut::create(ScaleTo::create(0.25f, 1.0f)))
-                                .get());
+                                );
     }
 
     auto menu = lk::nodes::Menu::create(
         {close.get(), gplus.get(), fb.get(), twitter.get(), email.get(), website.get()});
     menu->setPosition(0, 0);
-    addChild(menu.get(), 1);
+    addChild(menu, 1);
 
     playOpening();
     return true;

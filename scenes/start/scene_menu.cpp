@@ -58,7 +58,7 @@ bool SceneMenu::init() {
     chara2Sprite->setOpacity(0);
     auto kipasSprite = pictures::sheet("SceneMenu/KipasCrayon.png");
     kipasSprite->setPosition(1091, -51);
-    kipasSprite->runAction(RepeatForever::create(RotateBy::create(0.1f, 2)).get());
+    kipasSprite->runAction(RepeatForever::create(RotateBy::create(0.1f, 2)));
     auto kuasSprite = pictures::sheet("SceneMenu/Kuas.png");
     kuasSprite->setPosition(1038, 428);
     auto setipSprite = pictures::sheet("SceneMenu/Setip.png");
@@ -110,12 +110,12 @@ bool SceneMenu::init() {
     GlobalVar::addChildFromParent(chara2Drawing.get(), chara2, true);
 
     title->runAction(RepeatForever::create(Sequence::create(RotateTo::create(1.5f, 10), RotateTo::create(1.5f, 0)))
-                         .get());
+                         );
     title->runAction(
-        RepeatForever::create(Sequence::create(DelayTime::create(2.0f), JumpBy::create(0.5f, {0, 0}, 30, 1))).get());
+        RepeatForever::create(Sequence::create(DelayTime::create(2.0f), JumpBy::create(0.5f, {0, 0}, 30, 1))));
     setip->runAction(RepeatForever::create(Sequence::create(EaseBackIn::create(RotateBy::create(12.0f, 720)),
                                                             RotateTo::create(2.1f, 100), RotateTo::create(3.15f, 0)))
-                         .get());
+                         );
     chara2->runAction(RepeatForever::create(
                           Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { sUp(); }),
                                            EaseBackOut::create(MoveTo::create(1.0f, {238, 165})),
@@ -123,7 +123,7 @@ bool SceneMenu::init() {
                                            CallFunc::create([this] { sDown(); }),
                                            EaseBackIn::create(MoveBy::create(0.75f, {0, -500})), FadeOut::create(0),
                                            DelayTime::create(1.0f)))
-                          .get());
+                          );
     chara1->runAction(RepeatForever::create(
                           Sequence::create(DelayTime::create(2.0f), CallFunc::create([this] { sUp(); }),
                                            EaseBackOut::create(MoveTo::create(1.0f, {460, 211})),
@@ -131,7 +131,7 @@ bool SceneMenu::init() {
                                            CallFunc::create([this] { sDown(); }),
                                            EaseBackIn::create(MoveBy::create(0.75f, {0, -500})),
                                            ProgressTo::create(0, 0)))
-                          .get());
+                          );
 
     auto emitter = lk::nodes::ParticleFlower::create();
     emitter->setTexture(lk::nodes::TextureCache::shared().addImage("gfx/Stars.png"));
@@ -152,7 +152,7 @@ bool SceneMenu::init() {
     play->setPosition(763, 285);
     auto menu = lk::nodes::Menu::create({parents.get(), play.get()});
     menu->setPosition(0, 0);
-    addChild(menu.get(), 1);
+    addChild(menu, 1);
 
     playOpening();
     return true;
@@ -163,7 +163,7 @@ void SceneMenu::playOpening() {
     TaviAudio::playMainTheme();
     freeze = true;
     schedule([this](float dt) { gantiIcon(dt); }, 1.0f, kIconKey);
-    runAction(Sequence::create(DelayTime::create(0.4f), CallFunc::create([this] { unfreeze(); })).get());
+    runAction(Sequence::create(DelayTime::create(0.4f), CallFunc::create([this] { unfreeze(); })));
 }
 
 void SceneMenu::playClosing() {
@@ -187,7 +187,7 @@ void SceneMenu::afterClosing() {
 
 void SceneMenu::sUp() { TaviAudio::playEffect("sfx/up"); }
 void SceneMenu::sDown() { TaviAudio::playEffect("sfx/down"); }
-void SceneMenu::chara2Show() { chara2->runAction(FadeIn::create(1.0f).get()); }
+void SceneMenu::chara2Show() { chara2->runAction(FadeIn::create(1.0f)); }
 
 void SceneMenu::actKuas() {
     ActionList steps;
@@ -195,12 +195,12 @@ void SceneMenu::actKuas() {
     steps.push_back(CallFunc::create([this] { drawKuas(); }));
     for (int k = 0; k < 11; ++k) steps.push_back(MoveBy::create(0.25f, k % 2 == 0 ? lk::Vec2(190, -40) : lk::Vec2(-190, -40)));
     steps.push_back(MoveTo::create(0.5f, {1038, 428}));
-    kuas->runAction(Sequence::create(steps).get());
+    kuas->runAction(Sequence::create(steps));
 }
 
 void SceneMenu::drawKuas() {
     TaviAudio::playEffect("sfx/kuas");
-    chara1->runAction(ProgressTo::create(2.7f, 100).get());
+    chara1->runAction(ProgressTo::create(2.7f, 100));
 }
 
 void SceneMenu::clickTitle() {
@@ -210,7 +210,7 @@ void SceneMenu::clickTitle() {
                                       EaseElasticInOut::create(ScaleTo::create(1.15f, 1.0f), 0.3f),
                                       DelayTime::create(0.5f), JumpBy::create(0.5f, {0, 0}, 30, 1),
                                       CallFunc::create([this] { titleDone(); }))
-                         .get());
+                         );
 }
 
 void SceneMenu::gantiIcon(float /*dt*/) {

@@ -55,7 +55,7 @@ bool SceneMore::init() {
     freeze = false;
     loaded_ = 0;
 
-    addChild(lk::nodes::LayerColor::create({255, 255, 255, 255}).get());
+    addChild(lk::nodes::LayerColor::create({255, 255, 255, 255}));
 
     url_ = pageAddressFor(GlobalVar::language);
 
@@ -74,7 +74,7 @@ bool SceneMore::init() {
         RepeatForever::create(Sequence::create(DelayTime::create(0.075f), CallFunc::create([spinning] {
                                                    spinning->setRotation(spinning->getRotation() + 30);
                                                })))
-            .get());
+            );
 
     // The way back besides the back key: a close button in a bar above the
     // page, which the web view (a window of its own) would cover.
@@ -84,7 +84,7 @@ bool SceneMore::init() {
     closeButton_ = close.get();
     auto menu = lk::nodes::Menu::create({close.get()});
     menu->setPosition(0, 0);
-    addChild(menu.get(), 20);
+    addChild(menu, 20);
 
     webView_ = lk::ui::createWebView();
     lk::Rect frame = designToPixels({0, 0, vw, vh - kCloseBarHeight});

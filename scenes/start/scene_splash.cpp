@@ -86,34 +86,34 @@ bool SceneSplash::init() {
     logoT->setPosition(512, 428);
     logoT->setOpacity(0);
 
-    addChild(background.get(), 0);
+    addChild(background, 0);
     for (int k = 0; k < kLineCount; ++k) {
         // Waits of zero or less start at once.
         float wait = 1.5f - 0.4f * static_cast<float>(k);
         lines[k]->runAction(Sequence::create(DelayTime::create(wait > 0 ? wait : 0), MoveBy::create(0.4f, {1700, 0}))
-                                .get());
-        addChild(lines[k].get(), 0);
+                                );
+        addChild(lines[k], 0);
     }
-    addChild(stroke.get(), 0);
-    addChild(makerName.get(), 0);
-    addChild(webAddress.get(), 0);
-    addChild(logoM.get(), 0);
-    addChild(logoT.get(), 0);
+    addChild(stroke, 0);
+    addChild(makerName, 0);
+    addChild(webAddress, 0);
+    addChild(logoM, 0);
+    addChild(logoT, 0);
 
     logoT->runAction(Spawn::create(Sequence::create(MoveBy::create(0.3f, {0, 50}), MoveBy::create(0.3f, {0, -50})),
                                    FadeIn::create(0.6f))
-                         .get());
+                         );
     logoM->runAction(Spawn::create(Sequence::create(MoveBy::create(0.3f, {0, -50}), MoveBy::create(0.3f, {0, 50})),
                                    FadeIn::create(0.6f))
-                         .get());
+                         );
     stroke->runAction(
         Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { playTaviMedia(); }), FadeIn::create(0.4f))
-            .get());
+            );
     webAddress->runAction(
-        Sequence::create(DelayTime::create(0.9f), Show::create(), MoveBy::create(0.6f, {0, -50})).get());
+        Sequence::create(DelayTime::create(0.9f), Show::create(), MoveBy::create(0.6f, {0, -50})));
     makerName->runAction(Sequence::create(DelayTime::create(0.9f), FadeIn::create(0.6f), DelayTime::create(3.0f),
                                           CallFunc::create([this] { finish(); }))
-                             .get());
+                             );
     return true;
 }
 

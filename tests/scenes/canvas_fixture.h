@@ -5,8 +5,10 @@
 // screen's members. Main thread.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "engine/base/color.h"
 #include "engine/director/director.h"
@@ -129,6 +131,18 @@ protected:
     }
     void frames(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) frame();
+    }
+    // Frames until another screen than the canvas runs. Leaving ends once
+    // the chooser's pictures, decoded on worker threads, are in, so the
+    // number of frames varies; false when that takes over ten seconds.
+    bool framesUntilLeft() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (dynamic_cast<SceneLukiraVector*>(runningLayer())) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
     }
 
     std::string writable(const std::string& name) const { return (dir / "data" / name).string(); }

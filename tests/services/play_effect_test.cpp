@@ -68,7 +68,7 @@ TEST_F(PlayEffectAction, AfterAHalfSecondDelayTheOriginalItsCopyAndItsReverseSta
             auto sequence = lk::actions::Sequence::create(
                 lk::actions::DelayTime::create(0.5f),
                 lk::actions::downcast<lk::actions::FiniteTimeAction>(form->clone()));
-            node->runAction(sequence.get());
+            node->runAction(sequence);
             EXPECT_EQ(framesUntilSound(40), 30);
             auto played = sound->eventsOf(SoundEvent::Kind::PlayEffect);
             ASSERT_EQ(played.size(), 1u);
@@ -83,7 +83,7 @@ TEST_F(PlayEffectAction, AfterAHalfSecondDelayTheOriginalItsCopyAndItsReverseSta
 TEST_F(PlayEffectAction, WithEffectsOffItCompletesSilently) {
     TaviAudio::setEffectEnabled(false);
     auto action = PlayEffect::create("sfx/touch", false, false);
-    node->runAction(action.get());
+    node->runAction(action);
     EXPECT_EQ(framesUntilSound(2), 0);
     EXPECT_TRUE(action->isDone());
     EXPECT_EQ(playEffect("sfx/touch", false, false), static_cast<unsigned int>(-1));

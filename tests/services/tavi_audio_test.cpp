@@ -113,7 +113,7 @@ TEST_F(TaviAudioTest, FadeStepsEvery60MillisecondsForItsCount) {
     for (const auto& c : cases) {
         auto scene = lk::scene::Scene::create();
         auto layer = lk::scene::Layer::create();
-        scene->addChild(layer.get());
+        scene->addChild(layer);
         lk::director::Director::instance().runWithScene(scene.get());
         sound->setBackgroundMusicVolume(1.0f);
         sound->clearEvents();

@@ -33,7 +33,7 @@ TEST_F(HostCallbacksFromAnotherThread, ActBetweenFramesAndWhileTheLoopIsStopped)
     // A scene that animates, plays effects and music every frame, as a
     // screen does.
     auto scene = lk::scene::Scene::create();
-    scene->runAction(lk::actions::RepeatForever::create(lk::actions::RotateBy::create(1.0f, 90.0f)).get());
+    scene->runAction(lk::actions::RepeatForever::create(lk::actions::RotateBy::create(1.0f, 90.0f)));
     scene->schedule([](float) { lk::sound::service().playEffect("sfx/touch.ogg"); }, 0.0f, "effects");
     Director::instance().runWithScene(scene.get());
     lk::sound::service().playBackgroundMusic("sfx/gameplay.ogg", true);

@@ -141,7 +141,7 @@ TEST(Resolution, NarrowestAspectLetterboxesTallFrames) {
 TEST_F(SceneReplacement, DirectReplacementTakesEffectAtTheNextStep) {
     director().runWithScene(loggedScene("old", log));
     int afterRequest = 0;
-    scene::Node* oldChild = director().getRunningScene()->getChildren()[0];
+    scene::Node* oldChild = director().getRunningScene()->getChildren()[0].get();
     oldChild->runAction(actions::CallFunc::create([&] {
         director().replaceScene(loggedScene("new", log));
         ++afterRequest;  // the rest of the handler still runs
@@ -240,8 +240,8 @@ TEST_F(SceneReplacement, InputIsDroppedWhileTheFadeRuns) {
     touch->onTouchBegan = [&](const input::Touch&) { return ++touches, true; };
     auto key = input::EventKeyboardListener::create();
     key->onKeyPressed = [&](int) { ++keys; };
-    director().getEventDispatcher().addEventListenerWithSceneGraphPriority(touch, next);
-    director().getEventDispatcher().addEventListenerWithSceneGraphPriority(key, next);
+    director().getEventDispatcher().addEventListenerWithSceneGraphPriority(touch.get(), next.get());
+    director().getEventDispatcher().addEventListenerWithSceneGraphPriority(key.get(), next.get());
     director().replaceScene(next, 0.5f);
     stepFrames(1);
     director().handleTouchesBegan({1}, {{10, 10}});
@@ -260,7 +260,7 @@ TEST_F(SceneReplacement, TouchPixelsArriveInDesignUnits) {
     std::vector<Vec2> seen;
     auto l = input::EventTouchListener::create();
     l->onTouchBegan = [&](const input::Touch& t) { return seen.push_back(t.location), true; };
-    director().getEventDispatcher().addEventListenerWithSceneGraphPriority(l, scene);
+    director().getEventDispatcher().addEventListenerWithSceneGraphPriority(l.get(), scene.get());
     director().handleTouchesBegan({1, 2}, {{240, 1080}, {960, 540}});  // lower-left corner, middle
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_NEAR(seen[0].x, 0.0f, 1e-3f);

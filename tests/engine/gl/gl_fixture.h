@@ -36,7 +36,7 @@ protected:
 };
 
 inline void addRect(render::RenderQueue& queue, float x, float y, float w, float h, Color4B premultiplied,
-                    render::BlendMode blend = render::BlendMode::Normal, render::TextureHandle texture = 0) {
+                    render::BlendMode blend = render::BlendMode::Normal, render::TextureHandle texture = {}) {
     render::Vertex quad[4];
     const float xs[4] = {x, x + w, x + w, x}, ys[4] = {y, y, y + h, y + h};
     const float us[4] = {0, 1, 1, 0}, vs[4] = {1, 1, 0, 0};

@@ -196,7 +196,7 @@ TEST_F(RendererTest, ClipShapeWithThresholdZeroKeepsOnlyPixelsWithAlpha) {
 
 TEST_F(RendererTest, TargetsKeepTheirContentAddAndReadBackTopRowFirst) {
     auto target = renderer_->createTarget(16, 8);
-    ASSERT_NE(target, 0u);
+    ASSERT_TRUE(target);
     EXPECT_EQ(renderer_->readTarget(target).pixelAt(0, 0), Color4B(0, 0, 0, 0));
     for (int pass = 0; pass < 2; ++pass) {
         auto& queue = renderer_->deferred();

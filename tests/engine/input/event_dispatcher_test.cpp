@@ -37,13 +37,13 @@ protected:
         l->onTouchCancelled = [this, name](const Touch& t) {
             log.push_back(name + " cancelled " + std::to_string(t.id));
         };
-        dispatcher().addEventListenerWithSceneGraphPriority(l, node);
-        return l;
+        dispatcher().addEventListenerWithSceneGraphPriority(l.get(), node);
+        return l.get();
     }
     EventDispatcher& dispatcher() { return director().getEventDispatcher(); }
-    void began(int id, Vec2 p = {10, 10}) { dispatcher().touchesBegan(scene, {id}, {p}); }
-    void moved(int id, Vec2 p = {12, 12}) { dispatcher().touchesMoved(scene, {id}, {p}); }
-    void ended(int id, Vec2 p = {12, 12}) { dispatcher().touchesEnded(scene, {id}, {p}); }
+    void began(int id, Vec2 p = {10, 10}) { dispatcher().touchesBegan(scene.get(), {id}, {p}); }
+    void moved(int id, Vec2 p = {12, 12}) { dispatcher().touchesMoved(scene.get(), {id}, {p}); }
+    void ended(int id, Vec2 p = {12, 12}) { dispatcher().touchesEnded(scene.get(), {id}, {p}); }
     void tap(int id) {
         began(id);
         moved(id);
@@ -89,10 +89,10 @@ TEST_F(Dispatch, PriorityFollowsDrawOrderAcrossTheTree) {
     parent->addChild(above, 1);
     Options share{false, false, 0};
     listen("parent", share, parent);
-    listen("behind", share, behind);
-    listen("above", share, above);
+    listen("behind", share, behind.get());
+    listen("above", share, above.get());
     listen("sibling", share, addNode(5));
-    listen("second on sibling", share, scene->getChildren().back());
+    listen("second on sibling", share, scene->getChildren().back().get());
     began(1);
     EXPECT_EQ(log, (std::vector<std::string>{"sibling began 1", "second on sibling began 1", "above began 1",
                                              "parent began 1", "behind began 1"}));
@@ -160,7 +160,7 @@ TEST_F(Dispatch, PausedDetachedAndCleanedNodesHearNothing) {
     EventTouchListener* paused = listen("paused", {true, false, 0});
     paused->getNode()->pause();
     RefPtr<scene::Node> outside = scene::Node::create();
-    listen("outside", {true, false, 0}, outside);
+    listen("outside", {true, false, 0}, outside.get());
     RefPtr<EventTouchListener> removed = listen("removed", {true, false, 0});
     removed->getNode()->removeFromParent();
     EXPECT_FALSE(removed->isRegistered()) << "cleanup takes the node's listeners away";
@@ -181,7 +181,7 @@ TEST_F(Dispatch, EveryKeyListenerHearsEachKey) {
         l->onKeyReleased = [&keys, name](int code) {
             keys.push_back(std::string(name) + " up " + std::to_string(code));
         };
-        dispatcher().addEventListenerWithSceneGraphPriority(l, addNode());
+        dispatcher().addEventListenerWithSceneGraphPriority(l.get(), addNode());
     }
     director().handleKey(kKeyBack, true);
     director().handleKey(kKeyBack, false);

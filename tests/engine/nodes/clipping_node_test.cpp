@@ -55,19 +55,19 @@ TEST(ClippingNode, AddsStencilWorkOnlyWhereItCanChangeAPixel) {
         RefPtr<ClippingNode> clip = ClippingNode::create(shape.get());
         clip->setInverted(c.inverted);
         if (c.content == Content::Square) {
-            clip->addChild(LayerColor::create(Color4B(255, 0, 0, 255), 5, 5).get());
+            clip->addChild(LayerColor::create(Color4B(255, 0, 0, 255), 5, 5));
         } else {
             RefPtr<RenderTexture> canvas = RenderTexture::create(10, 10);
             if (c.content != Content::BlankCanvas) {
                 canvas->begin();
                 canvas->end();
             }
-            clip->addChild(canvas.get());
+            clip->addChild(canvas);
             if (c.preclipCanvas) clip->setPreclipped(canvas.get());
             if (c.content == Content::PaintedCanvasAndStrokes) {
                 RefPtr<DrawNode> strokes = DrawNode::create();
                 strokes->drawSegment(Vec2(0, 0), Vec2(5, 5), 1, Color4F(0, 1, 0, 1));
-                clip->addChild(strokes.get());
+                clip->addChild(strokes);
             }
         }
         render::RenderQueue queue;

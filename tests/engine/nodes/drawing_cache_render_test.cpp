@@ -32,7 +32,7 @@ struct Picture {
 
     Picture() {
         auto add = [this](RefPtr<scene::Node> node, int z) {
-            root->addChild(node.get(), z);
+            root->addChild(node, z);
             return node.get();
         };
         white = static_cast<LayerColor*>(add(LayerColor::create(Color4B(255, 255, 255, 255), 64, 64), 0));
@@ -140,7 +140,7 @@ TEST_F(DrawingCacheTest, DrawsInPlaceWhereTheRunIsBrokenOrTheDrawingGoesIntoATar
     // Something of its own between covered nodes (after the canvas, before
     // the strokes): the run cannot stand in.
     auto between = LayerColor::create(Color4B(0, 0, 255, 255), 4, 4);
-    picture.root->addChild(between.get(), 0);
+    picture.root->addChild(between, 0);
     expectSameAsInPlace(picture, "broken run");
     EXPECT_EQ(picture.cache->redraws() + picture.cache->hits() + picture.cache->inPlace(), 1u);
     // Hidden, it draws nothing and the run holds again.

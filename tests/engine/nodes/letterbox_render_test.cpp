@@ -37,14 +37,14 @@ TEST(Letterbox, BarsStayBlackAndTheDesignAreaFillsTheRest) {
         auto scene = scene::Node::create();
         auto wide = nodes::LayerColor::create(Color4B(255, 255, 255, 255), 2048, 1536);
         wide->setPosition(-512, -384);
-        scene->addChild(wide.get());
+        scene->addChild(wide);
         // Drawn into and shown in the same frame, at the design area's left edge.
         auto canvas = nodes::RenderTexture::create(64, 64);
         ASSERT_TRUE(canvas);
         canvas->beginWithClear(0, 0, 1, 1);
         canvas->end();
         canvas->setPosition(32, 384);
-        scene->addChild(canvas.get());
+        scene->addChild(canvas);
 
         render::RenderQueue queue;
         scene->visit(queue, AffineTransform(), 0);

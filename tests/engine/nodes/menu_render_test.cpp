@@ -39,7 +39,7 @@ protected:
                                         });
         button_->setPosition(32, 32);  // box x 24..40, y 28..36
         auto scene = scene::Scene::create();
-        scene->addChild(Menu::create({button_.get()}).get());
+        scene->addChild(Menu::create({button_.get()}));
         director.runWithScene(scene.get());
     }
     void TearDown() override {

@@ -86,10 +86,10 @@ TEST_F(NodesTest, ClipWithSpriteStencilKeepsDrawingInsideOpaquePixels) {
             auto innerStencil = LayerColor::create(Color4B(255, 255, 255, 255), 32, 64);
             innerStencil->setPosition(32, 0);
             inner = ClippingNode::create(innerStencil.get());
-            clip->addChild(inner.get());
+            clip->addChild(inner);
             holder = inner.get();
         }
-        holder->addChild(LayerColor::create(Color4B(0, 255, 0, 255), 64, 64).get());
+        holder->addChild(LayerColor::create(Color4B(0, 255, 0, 255), 64, 64));
         auto image = drawNode(clip.get());
         EXPECT_EQ(at(image, 8, 10), c.at8) << c.inverted << c.nested;
         EXPECT_EQ(at(image, 24, 10), c.at24) << c.inverted << c.nested;
@@ -116,7 +116,7 @@ TEST_F(NodesTest, BakingTwiceAddsUpAtOnScreenPlacementAndSavesPng) {
     parent->setPosition(10, 5);
     auto dab = LayerColor::create(Color4B(0, 0, 255, 100), 4, 4);
     dab->setPosition(2, 3);
-    parent->addChild(dab.get());
+    parent->addChild(dab);
     for (int i = 0; i < 2; ++i) {
         target->begin();
         target->visit(dab.get());
@@ -187,8 +187,8 @@ TEST_F(NodesTest, TargetVisitingItsOwnTreeSkipsItsOwnPicture) {
     auto root = scene::Node::create();
     auto target = RenderTexture::create(64, 64);
     target->setPosition(32, 32);
-    root->addChild(target.get());
-    root->addChild(LayerColor::create(Color4B(255, 0, 0, 255), 8, 8).get());
+    root->addChild(target);
+    root->addChild(LayerColor::create(Color4B(255, 0, 0, 255), 8, 8));
     target->beginWithClear(0, 0, 0, 0);
     target->visit(root.get());
     target->end();
@@ -200,7 +200,7 @@ TEST_F(NodesTest, TargetVisitingItsOwnTreeSkipsItsOwnPicture) {
 
 TEST_F(NodesTest, AdditiveParticlesBrightenWhatIsBelow) {
     auto root = scene::Node::create();
-    root->addChild(LayerColor::create(Color4B(100, 0, 0, 255), 64, 64).get());
+    root->addChild(LayerColor::create(Color4B(100, 0, 0, 255), 64, 64));
     auto flower = ParticleFlower::create();
     EXPECT_TRUE(flower->isBlendAdditive());
     flower->setTexture(solid(4, 4, Color4B(255, 255, 255, 255)));
@@ -211,7 +211,7 @@ TEST_F(NodesTest, AdditiveParticlesBrightenWhatIsBelow) {
     flower->startSizeVar = 0;
     flower->setPosition(32, 32);
     flower->setEmissionRate(100);
-    root->addChild(flower.get());
+    root->addChild(flower);
     flower->update(0.05f);
     ASSERT_GT(flower->getParticleCount(), 0);
     auto image = drawNode(root.get());

@@ -44,12 +44,12 @@ TEST_F(SharedStencilTest, SpriteDrawsAsChildAndClipsItsClipWhereverItIsPlaced) {
         auto root = scene::Node::create();
         auto screen = scene::Node::create();
         screen->setPosition(c.screenAt);
-        root->addChild(screen.get());
+        root->addChild(screen);
         RefPtr<Sprite> part = Sprite::createWithTexture(halfOpaque());
         part->setColor(Color3B(255, 0, 0));
         part->setScale(c.scale);
         part->setPosition(c.spriteAt);
-        screen->addChild(part.get());
+        screen->addChild(part);
 
         // The clip's content shows below the sprite's middle only: in the
         // plain case the content itself is that short, nested the outer
@@ -60,12 +60,12 @@ TEST_F(SharedStencilTest, SpriteDrawsAsChildAndClipsItsClipWhereverItIsPlaced) {
         RefPtr<ClippingNode> outer;
         if (c.nested) {
             outer = ClippingNode::create(LayerColor::create(Color4B(255, 255, 255, 255), 64, middle).get());
-            outer->addChild(clip.get());
-            screen->addChild(outer.get());
-            clip->addChild(LayerColor::create(kGreen, 64, 64).get());
+            outer->addChild(clip);
+            screen->addChild(outer);
+            clip->addChild(LayerColor::create(kGreen, 64, 64));
         } else {
-            screen->addChild(clip.get());
-            clip->addChild(LayerColor::create(kGreen, 64, middle).get());
+            screen->addChild(clip);
+            clip->addChild(LayerColor::create(kGreen, 64, middle));
         }
 
         auto probe = [&](const image::Image& image, float dx, float dy) {
@@ -111,13 +111,13 @@ TEST_F(SharedStencilTest, PartsSideBySideEachShowTheirOwnClipOnly) {
     for (int i = 0; i < 2; ++i) {
         parts[i] = Sprite::createWithTexture(halfOpaque());
         parts[i]->setPosition(places[i]);
-        screen->addChild(parts[i].get());
+        screen->addChild(parts[i]);
     }
     for (int i = 0; i < 2; ++i) {
         auto clip = ClippingNode::create(parts[i].get());
         clip->setAlphaThreshold(0);
-        clip->addChild(LayerColor::create(fills[i], 64, 64).get());
-        screen->addChild(clip.get());
+        clip->addChild(LayerColor::create(fills[i], 64, 64));
+        screen->addChild(clip);
     }
     auto image = drawNode(screen.get());
     EXPECT_EQ(at(image, 9, 24), kGreen);   // first part only

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "engine/image/decode_pool.h"
 #include "engine/image/image_decoder.h"
@@ -90,6 +91,30 @@ TEST_F(TextureCacheTest, ARewrittenFileIsReadAgainAndAnUnchangedOneIsNot) {
     std::filesystem::remove(path);
     EXPECT_TRUE(cache.dropIfChanged(path));
     EXPECT_FALSE(cache.addImage(path));
+}
+
+TEST_F(TextureCacheTest, PrefetchedDecodesAreUploadedAtMostSoManyACallAndAFailedOneIsDropped) {
+    auto& cache = TextureCache::shared();
+    const std::vector<std::string> paths = {write("a.png", 3), write("b.png", 4), write("c.png", 5)};
+    std::vector<std::string> asked = paths;
+    asked.push_back((dir / "missing.png").string());
+    cache.prefetch(asked);
+    ASSERT_EQ(cache.prefetchedCount(), 4u);
+    size_t left = 4;
+    for (int call = 0; call < 100000 && left > 0; ++call) {
+        const size_t before = cache.size();
+        left = cache.uploadPrefetched(1);
+        EXPECT_LE(cache.size(), before + 1);
+        if (left > 0) std::this_thread::yield();
+    }
+    ASSERT_EQ(left, 0u);
+    ASSERT_EQ(cache.size(), 3u);
+    for (const std::string& path : paths) {
+        auto texture = cache.getTextureForKey(path);
+        ASSERT_TRUE(texture) << path;
+        EXPECT_EQ(cache.addImage(path), texture);  // taken from the cache, not read again
+    }
+    EXPECT_FALSE(cache.getTextureForKey(asked.back()));
 }
 
 TEST(DecodePool, DroppedFuturesAndAnEarlyEndNeitherBlockNorLoseTheRest) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -11,6 +12,11 @@
 
 namespace lk::scene {
 namespace {
+
+// A factory's RefPtr gives its raw pointer only through get(): `Node* n = Node::create();`
+// would keep a pointer to a node freed at the semicolon.
+static_assert(!std::is_convertible<RefPtr<Node>, Node*>::value, "");
+static_assert(std::is_convertible<Node*, RefPtr<Node>>::value, "");
 
 using testing::ProbeNode;
 using NodeTree = testing::Stage;

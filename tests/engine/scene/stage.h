@@ -27,7 +27,7 @@ protected:
     scene::Node* addNode(int z = 0) {
         RefPtr<scene::Node> node = scene::Node::create();
         scene->addChild(node, z);
-        return node;
+        return node.get();
     }
     void stepFrames(int frames, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < frames; ++i) director().step(dt);

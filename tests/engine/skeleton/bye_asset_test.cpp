@@ -35,7 +35,7 @@ TEST(ByeAsset, WavesInALoopAndFitsTheScreen) {
     for (int frame = 0; frame < 2; ++frame) {
         state.apply(skeleton);
         render::RenderQueue queue;
-        skeleton.draw(queue, AffineTransform::translation(512, 184), 1, Color4B());
+        skeleton.draw(queue, AffineTransform::translation(512, 184), render::TextureHandle(1), Color4B());
         EXPECT_EQ(queue.vertexCount(), 4 * data->slots().size());
         Rect bounds = drawnBounds(queue);
         // About 400 units tall (the quads include a few pixels of padding).

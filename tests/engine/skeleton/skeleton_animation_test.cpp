@@ -35,7 +35,7 @@ protected:
     }
 
     RefPtr<scene::Scene> scene_;
-    RefPtr<nodes::Texture> page_ = nodes::Texture::wrap(42, 64, 64);
+    RefPtr<nodes::Texture> page_ = nodes::Texture::wrap(render::TextureHandle(42), 64, 64);
 };
 
 TEST_F(SkeletonAnimationTest, NodesShareDataAndStepTheirOwnAnimation) {
@@ -45,8 +45,8 @@ TEST_F(SkeletonAnimationTest, NodesShareDataAndStepTheirOwnAnimation) {
     RefPtr<SkeletonAnimation> still = SkeletonAnimation::createWithData(data.get());
     waving->setPageTexture(page_.get());
     EXPECT_FALSE(waving->ownsData());
-    scene_->addChild(waving.get());
-    scene_->addChild(still.get());
+    scene_->addChild(waving);
+    scene_->addChild(still);
     ASSERT_TRUE(waving->setAnimation(0, "wave", true));
     stepSeconds(0.25f);
     // A quarter of the loop: the arm has turned 45 degrees; the other node stays in the setup pose.
@@ -72,7 +72,7 @@ TEST_F(SkeletonAnimationTest, NodeFromFilesDrawsTheFigureAtItsPlaceWithThePageTe
     figure->setPosition(512, 184);
     figure->setPageTexture(page_.get());
     figure->setOpacity(128);
-    scene_->addChild(figure.get(), 2);
+    scene_->addChild(figure, 2);
     ASSERT_TRUE(figure->setAnimation(0, "Bye", true));
     render::RenderQueue first = drawn(figure.get());
     ASSERT_EQ(first.commands().size(), 1u);
@@ -112,7 +112,7 @@ TEST_F(SkeletonAnimationTest, BadFilesOrUnknownAnimationLogAndDrawNothing) {
         SkeletonAnimation::createWithFiles(kFolder + "none.json", kFolder + "bye.atlas", 1.0f);
     EXPECT_TRUE(log.contains("HILANG " + kFolder + "none.json"));
     EXPECT_FALSE(missing->setAnimation(0, "Bye", true));
-    scene_->addChild(missing.get());
+    scene_->addChild(missing);
     stepSeconds(0.1f);
     EXPECT_EQ(drawn(missing.get()).vertexCount(), 0u);
 

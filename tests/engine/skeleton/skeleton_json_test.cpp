@@ -79,11 +79,11 @@ TEST(Skeleton, DrawsEachAttachmentAsAQuadInSlotOrder) {
     Skeleton skeleton(data.get());
     render::RenderQueue queue;
     Color4B colour(128, 128, 128, 128);
-    skeleton.draw(queue, AffineTransform::translation(1000, 0), 7, colour);
+    skeleton.draw(queue, AffineTransform::translation(1000, 0), render::TextureHandle(7), colour);
     // One quad: the empty slot draws nothing.
     ASSERT_EQ(queue.vertexCount(), 4u);
     ASSERT_EQ(queue.commands().size(), 1u);
-    EXPECT_EQ(queue.commands()[0].texture, 7u);
+    EXPECT_EQ(queue.commands()[0].texture, render::TextureHandle(7));
     // The hand (20 x 10) hangs 10 units down the arm, which starts at (100, 40)
     // and points down, so the picture's own x axis runs down the screen and
     // its y axis to the right.

@@ -17,7 +17,7 @@ lk::image::Image readPng(const std::string& path) { return lk::image::decodeImag
 // Makes no render targets, as a device out of memory would.
 class NoTargetDevice : public lk::render::NullRenderDevice {
 public:
-    lk::render::TargetHandle createTarget(int, int) override { return 0; }
+    lk::render::TargetHandle createTarget(int, int) override { return {}; }
 };
 
 class CanvasSavingTest : public CanvasTest {
@@ -61,8 +61,7 @@ TEST_F(CanvasSavingTest, LeavingWithoutChangesWritesNothingAndReturnsBehindTheCu
     tap(60, 708);  // frozen: no second closing
     frames(0.45f);
     EXPECT_FALSE(leftTheCanvas());
-    frames(0.1f);
-    EXPECT_TRUE(leftTheCanvas());
+    EXPECT_TRUE(framesUntilLeft());
     EXPECT_EQ(played(lk::sound::SoundEvent::Kind::PlayEffect).size(), 1u);
     EXPECT_FALSE(fs::exists(writable("Art16BGWork.png")));
     EXPECT_FALSE(fs::exists(writable("Art16OBJWork.png")));
@@ -73,12 +72,11 @@ TEST_F(CanvasSavingTest, OneStrokeThenLeavingWritesBothWorkFilesRestoredOnTheNex
     SceneLukiraVectorProbe canvas = open();
     paintOneStroke();
     tap(60, 708);
-    frame();  // the background is saved; the figure 0.01 s later
+    frames(0.1f);  // the screen, then the figure a pass a frame; both written as one pair
     EXPECT_TRUE(fs::exists(writable("Art16BGWork.png")));
-    frames(0.1f);
+    EXPECT_TRUE(fs::exists(writable("Art16OBJWork.png")));
     EXPECT_EQ(canvas.s->getPosition(), Vec2(0, 0));
-    frames(0.6f);
-    ASSERT_TRUE(leftTheCanvas());
+    ASSERT_TRUE(framesUntilLeft());
     lk::image::Image background = readPng(writable("Art16BGWork.png"));
     lk::image::Image figure = readPng(writable("Art16OBJWork.png"));
     EXPECT_EQ(background.width(), 1024);
@@ -141,8 +139,7 @@ TEST_F(CanvasSavingTest, TheRestoredFigureSitsOnTheOutlineAtAnyVisibleWidth) {
         open();
         paintOneStroke();
         tap(60, 708);
-        frames(0.8f);
-        ASSERT_TRUE(leftTheCanvas());
+        ASSERT_TRUE(framesUntilLeft());
         SceneLukiraVectorProbe again = open();
         ASSERT_NE(again.savedFigure(), nullptr);
         EXPECT_EQ(again.savedFigure()->getPosition(), again.lineArt()->getPosition());
@@ -216,6 +213,21 @@ TEST_F(CanvasSavingTest, TheFirstPhotoIsNumberOneGoesToTheGalleryAndFreezesTheBa
     EXPECT_EQ(store->getInt("OmbiraLukiraphotoCounter", 0), 3);
 }
 
+TEST_F(CanvasSavingTest, APhotoStillReachesTheGalleryWhenItsScreenGoesBeforeTheFileIsWritten) {
+    SceneLukiraVectorProbe canvas = open();
+    const uint32_t heldByTheScene = canvas.s->refCount();
+    tap(60, 60);
+    // Until the photo's saved step has run, it holds the screen too.
+    EXPECT_GT(canvas.s->refCount(), heldByTheScene);
+    lk::director::Director::instance().replaceScene(lk::scene::Scene::create());
+    step(1.0f / 60.0f);  // the canvas's scene is released
+    ASSERT_TRUE(lk::render::renderDevice().waitForPendingSaves());
+    EXPECT_EQ(copies, std::vector<std::string>{"OmbiraLukira-1.png"});
+    EXPECT_EQ(store->getInt("OmbiraLukiraphotoCounter", 0), 2);
+    EXPECT_EQ(played(lk::sound::SoundEvent::Kind::PlayEffect),
+              (std::vector<std::string>{"sfx/kamera.ogg", "sfx/touch.ogg"}));
+}
+
 TEST_F(CanvasSavingTest, APhotoInPatternModeShowsThePatternCrayonsAgain) {
     SceneLukiraVectorProbe canvas = open();
     tap(992, 562);
@@ -251,8 +263,7 @@ TEST_F(CanvasSavingTest, WithoutRenderTargetsTheScreenStillLeavesAndShowsItsTool
     EXPECT_EQ(store->getInt("OmbiraLukiraphotoCounter", 0), 0);
     paintOneStroke();
     tap(60, 708);
-    frames(0.6f);
-    EXPECT_TRUE(leftTheCanvas());
+    EXPECT_TRUE(framesUntilLeft());
     EXPECT_FALSE(fs::exists(writable("Art16BGWork.png")));
 }
 
@@ -263,7 +274,6 @@ TEST_F(CanvasSavingTest, AFailedWriteIsLoggedAndLeavingGoesOn) {
     lk::LogCapture log;
     fs::remove_all(dir / "data");
     tap(60, 708);
-    frames(0.7f);
-    EXPECT_TRUE(leftTheCanvas());
+    EXPECT_TRUE(framesUntilLeft());
     EXPECT_TRUE(log.contains("could not write"));
 }

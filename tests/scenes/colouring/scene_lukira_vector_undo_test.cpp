@@ -116,8 +116,7 @@ TEST_F(CanvasUndoTest, AfterLeavingAndReturningThereIsNothingToUndo) {
     rub(560, 240);
     ASSERT_EQ(canvas.undoStepCount(), 1u);
     tap(60, 708);
-    frames(0.8f);
-    ASSERT_EQ(dynamic_cast<SceneLukiraVector*>(runningLayer()), nullptr);
+    ASSERT_TRUE(framesUntilLeft());
     SceneLukiraVectorProbe again = open();
     EXPECT_EQ(again.undoStepCount(), 0u);
     EXPECT_TRUE(dimmed(again));

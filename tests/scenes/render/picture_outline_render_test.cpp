@@ -42,7 +42,7 @@ TEST_F(PictureOutlineTest, EveryPictureFilledWithOneColourShowsItsWholeOutline) 
         for (lk::nodes::Sprite* tool : canvas.tools()) tool->setVisible(false);
         canvas.menu()->setVisible(false);
         for (lk::nodes::ClippingNode* clip : canvas.partClips())
-            clip->addChild(lk::nodes::LayerColor::create(lk::Color4B(255, 0, 0, 255), 1024, 768).get());
+            clip->addChild(lk::nodes::LayerColor::create(lk::Color4B(255, 0, 0, 255), 1024, 768));
         screen.drawFrame();
         lk::image::Image shot = screen.drawFrame();  // rows from the top
 

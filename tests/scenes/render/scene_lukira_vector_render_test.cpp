@@ -150,3 +150,40 @@ TEST_F(CanvasRenderTest, UndoingEveryStepBringsBackTheOpeningPixels) {
     for (size_t i = 0; i < screen.bytes().size(); ++i) differing += screen.bytes()[i] != opening.bytes()[i];
     EXPECT_EQ(differing, 0);
 }
+
+TEST_F(CanvasRenderTest, TheFigureWorkIsTheSavedScreenCutToThePartsAndTheOutline) {
+    SceneLukiraVectorProbe canvas = open();
+    drawFrame();
+    rub({535, 525}, {575, 525});  // in part 7
+    for (int i = 0; i < 40; ++i) drawFrame();
+    const lk::Rect box = canvas.lineArt()->getBoundingBox();
+    tap(60, 708);
+    for (int i = 0; i < 600 && dynamic_cast<SceneLukiraVector*>(runningLayer()); ++i) {
+        drawFrame();
+        lk::render::renderDevice().waitForPendingSaves();
+    }
+    ASSERT_EQ(dynamic_cast<SceneLukiraVector*>(runningLayer()), nullptr);
+    const lk::image::Image background = lk::image::decodeImageFile(writable("Art16BGWork.png"));
+    const lk::image::Image figure = lk::image::decodeImageFile(writable("Art16OBJWork.png"));
+    ASSERT_EQ(background.width(), 1024);
+    ASSERT_EQ(figure.width(), kLineArtWidth);
+    ASSERT_EQ(figure.height(), kLineArtHeight);
+    // Figure pixel (x, y), rows from the top, is the screen's pixel at the
+    // same place in the outline's box, or transparent outside the figure.
+    const int left = static_cast<int>(box.minX());
+    const int top = 768 - static_cast<int>(box.maxY());
+    int kept = 0, leftOut = 0, mismatches = 0;
+    for (int y = 0; y < figure.height(); ++y)
+        for (int x = 0; x < figure.width(); ++x) {
+            const Color4B pixel = figure.pixelAt(x, y);
+            if (pixel.a == 0 && ++leftOut) continue;
+            ++kept;
+            if (pixel != background.pixelAt(left + x, top + y)) ++mismatches;
+        }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(kept, 8 * kPartWidth * kPartHeight / 2);
+    EXPECT_EQ(figure.pixelAt(540 - left, 767 - 525 - top), kDarkBrown);
+    EXPECT_EQ(figure.pixelAt(540 - left, 767 - 445 - top), kWhite);  // in part 7, not painted
+    EXPECT_GT(leftOut, 0);
+    EXPECT_EQ(figure.pixelAt(kLineArtWidth / 2, 0), Color4B(0, 0, 0, 255));  // the outline's top row
+}

@@ -36,7 +36,7 @@ TEST_F(SkeletonAnimationRenderTest, FigureVisiblyMovesBetweenTwoTimes) {
     ASSERT_TRUE(data);
     RefPtr<SkeletonAnimation> node = SkeletonAnimation::createWithData(data.get());
     node->setPageTexture(nodes::Texture::create(image::Image(2, 2, Color4B(255, 0, 0, 255))).get());
-    scene->addChild(node.get());
+    scene->addChild(node);
     ASSERT_TRUE(node->setAnimation(0, "swing", false));
 
     platform::Frame frame({renderer_->screen(kWidth, kHeight), false});
