@@ -404,13 +404,17 @@ BENCHMARK(BM_HitTest);
 // leaving, until the chooser runs (the frame whose step runs afterClosing,
 // which builds the chooser, and the chooser's first frame are their own
 // figure, chooser_open_ms); for the photo, until the file is written and
-// the animation has ended. The screen is opened as from the chooser,
-// behind the curtain. LUKIRA_BENCH_FRAMES=1 prints every frame.
+// the animation has ended. The tap's handler counts in the frame after it,
+// as a host handles its input at the start of a frame (tap_frame_ms). The
+// screen is opened as from the chooser, behind the curtain. plain_frame_ms
+// is the median of the ten idle frames before the tap, the machine's speed
+// at that moment. LUKIRA_BENCH_FRAMES=1 prints every frame.
 void runSequence(benchmark::State& state, bool leave) {
     World& w = world();
     if (!w.ok) return state.SkipWithError("no headless GL");
     const bool trace = std::getenv("LUKIRA_BENCH_FRAMES") != nullptr;
-    double slowest = 0, chooser = 0;
+    double slowest = 0, chooser = 0, tapFrame = 0;
+    std::vector<double> plain;
     for (auto _ : state) {
         state.PauseTiming();
         CustomVar::doTransition = 1;
@@ -420,18 +424,22 @@ void runSequence(benchmark::State& state, bool leave) {
         w.touch(0, centre.x, centre.y);
         w.touch(1, centre.x + 10, centre.y);
         w.touch(2, centre.x + 10, centre.y);
-        w.frame();
+        std::vector<double> idle;
+        for (int f = 0; f < 10; ++f) idle.push_back(w.frame());
+        std::nth_element(idle.begin(), idle.begin() + 5, idle.end());
+        plain.push_back(idle[5]);
         state.ResumeTiming();
         auto start = Clock::now();
         w.touch(0, 60, leave ? 708 : 60);
         w.touch(2, 60, leave ? 708 : 60);
-        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        double tap = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         auto& director = lk::director::Director::instance();
         lk::scene::Scene* scene = director.getRunningScene();
         int animation = 0;
         double previous = 0;
         for (int f = 0; f < 2000; ++f) {
-            double ms = w.frame();
+            double ms = w.frame() + (f == 0 ? tap : 0);
+            if (f == 0) tapFrame = std::max(tapFrame, ms);
             if (trace) std::fprintf(stderr, "frame %d %.1f ms (step %.1f)\n", f, ms, w.stepMs);
             if (leave && director.getRunningScene() != scene) {
                 chooser = std::max(chooser, std::max(previous, ms));
@@ -443,7 +451,10 @@ void runSequence(benchmark::State& state, bool leave) {
         }
         if (!leave) slowest = std::max(slowest, previous);
     }
+    std::sort(plain.begin(), plain.end());
     state.counters["slowest_frame_ms"] = slowest;
+    state.counters["tap_frame_ms"] = tapFrame;
+    state.counters["plain_frame_ms"] = plain.empty() ? 0 : plain[plain.size() / 2];
     if (leave) state.counters["chooser_open_ms"] = chooser;
 }
 

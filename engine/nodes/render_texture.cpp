@@ -121,6 +121,14 @@ void RenderTexture::saveToFile(const std::string& path, bool withAlpha, SaveComp
     });
 }
 
+void RenderTexture::saveToFileAfterDrawing(const std::string& path, bool withAlpha, SaveCompletion completion) {
+    RefPtr<RenderTexture> self(this);
+    // Asked for while the deferred queue is carried out, the read-back goes
+    // with its next execution.
+    render::renderDevice().deferred().addCallback(
+        [self, path, withAlpha, completion] { self->saveToFile(path, withAlpha, completion); });
+}
+
 void RenderTexture::readBack(ReadDone done) {
     RefPtr<RenderTexture> self(this);
     render::renderDevice().deferred().addCallback([self, done] {

@@ -67,6 +67,12 @@ public:
     // when anyone sees it.
     using SaveCompletion = std::function<void(bool, const std::string&)>;
     void saveToFile(const std::string& path, bool withAlpha, SaveCompletion completion = nullptr);
+    // As saveToFile, but the pixels are read a frame later: with the
+    // execution of deferred work after the one that carries out the drawing
+    // queued so far, when that drawing is done, so the read waits for
+    // nothing (what is drawn into the target meanwhile is in the file too).
+    // The target is held until it is read.
+    void saveToFileAfterDrawing(const std::string& path, bool withAlpha, SaveCompletion completion = nullptr);
 
     // Reads the target's pixels (premultiplied, rows from the top) with the
     // deferred work, after the drawing queued so far, and hands them to

@@ -176,6 +176,10 @@ private:
     // written (or have failed) the screen moves back and the curtain closes.
     void saveWork(lk::image::Image background, lk::image::Image figure);
     void photoSaved(bool written, int number, lk::nodes::RenderTexture* photo);
+    // From the photo's capture until its saved step the screen stands
+    // still: the captured photo is shown in its place, the screen hidden.
+    void holdCapture(lk::nodes::RenderTexture* photo);
+    void endCaptureHold();
     // The figure (parts and outline) cut out of the screen into a target of
     // `width` x `height`, whose centre stands for the outline's centre; the
     // layer is moved for the drawing and left moved (the caller puts it
@@ -245,6 +249,8 @@ private:
     lk::nodes::LayerColor* snapshotCover = nullptr;
     // The whole screen read while leaving, held until the figure is drawn and both are saved.
     lk::RefPtr<lk::nodes::RenderTexture> backgroundShot;
+    // The photo shown in the screen's place while it is written (held by its parent).
+    lk::nodes::RenderTexture* heldCapture = nullptr;
     int route = 0;
     PaintProgress paintProgress;
     // Whether the touch being followed drew into its part.

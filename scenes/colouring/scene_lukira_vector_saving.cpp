@@ -24,6 +24,7 @@
 #include "engine/input/key_code.h"
 #include "engine/nodes/clipping_node.h"
 #include "engine/nodes/layer_color.h"
+#include "engine/nodes/layer_color_group.h"
 #include "engine/nodes/menu.h"
 #include "engine/nodes/menu_item_image.h"
 #include "engine/nodes/particle_system.h"
@@ -289,6 +290,8 @@ void SceneLukiraVector::saveBeforeExit() {
     SceneLukiraVector* canvas = runningCanvas();
     if (!canvas || !canvas->hasChanges || canvas->leaving) return;
     LK_LOGI(kTag, "saving picture %d before the game ends", canvas->picture);
+    // The work is drawn from the screen itself, not from a photo held on it.
+    canvas->endCaptureHold();
     canvas->playClosing();
 }
 
@@ -358,29 +361,50 @@ void SceneLukiraVector::ButtonCaptureCallback(lk::scene::Node*) {
     }
     setTrayShown(false);
     sparkles->setVisible(false);
-    photo->setPosition(512, 386);
     // A stored counter below 1 starts again at 1; at the largest int it
     // stays there rather than wrapping to negative numbers.
     const int number = std::max(1, lk::storage::keyValueStore().getInt(kPhotoCounterKey, 1));
+    // The screen as it is now goes into the photo with the next frame,
+    // before that frame draws; nothing is drawn or read here.
     photo->beginWithClear(0, 0, 0, 0, 1);
     photo->visit(this);
     photo->end();
     // Until the photo is written nothing else may start (the saved step
     // sets the flag again and clears it 1.5 s later).
     freeze = true;
-    photo->saveToFile(picture_files::inWritableDirectory(picture_files::photoName(number)), true,
-                      [self = RefPtr<SceneLukiraVector>(this), number, photo](bool written,
-                                                                              const std::string& path) {
-                          logIfUnwritten(written, path);
-                          self->photoSaved(written, number, photo.get());
-                          // What follows the save comes after its saved step.
-                          self->setTrayShown(true);
-                          self->sparkles->setVisible(true);
-                          TaviAudio::playEffect("sfx/touch");
-                      });
-    // The screen is read back now; the file is encoded and written off the
-    // main loop, and the steps above run at the pump after it is complete.
-    RenderTexture::drawQueuedNow();
+    holdCapture(photo.get());
+    // The pixels are read a frame after they are drawn, when the drawing
+    // is done, so that no frame waits for it; the file is then encoded and
+    // written off the main loop, and the steps below run at the pump after
+    // it is complete.
+    photo->saveToFileAfterDrawing(
+        picture_files::inWritableDirectory(picture_files::photoName(number)), true,
+        [self = RefPtr<SceneLukiraVector>(this), number, photo](bool written, const std::string& path) {
+            logIfUnwritten(written, path);
+            self->endCaptureHold();
+            self->photoSaved(written, number, photo.get());
+            // What follows the save comes after its saved step.
+            self->setTrayShown(true);
+            self->sparkles->setVisible(true);
+            TaviAudio::playEffect("sfx/touch");
+        });
+}
+
+void SceneLukiraVector::holdCapture(RenderTexture* photo) {
+    // Where its pixels came from, over the whole screen, which is not drawn
+    // meanwhile: the frame that draws the photo draws the screen once, and
+    // the frozen frames after it draw one picture each.
+    photo->setPosition(GlobalVar::winSize.width / 2, 384);
+    getParent()->addChild(photo, getLocalZOrder() + 1);
+    setVisible(false);
+    heldCapture = photo;
+}
+
+void SceneLukiraVector::endCaptureHold() {
+    if (!heldCapture) return;
+    heldCapture->removeFromParent();
+    heldCapture = nullptr;
+    setVisible(true);
 }
 
 void SceneLukiraVector::photoSaved(bool written, int number, RenderTexture* photo) {
@@ -401,27 +425,33 @@ void SceneLukiraVector::photoSaved(bool written, int number, RenderTexture* phot
     captureButton->runAction(Sequence::create(DelayTime::create(1.5f), Show::create(), FadeIn::create(0.5f)));
     TaviAudio::playEffect("sfx/kamera");
 
+    photo->setPosition(512, 386);
     photo->setScale(0);
     addChild(photo, 5);
     photo->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.5f, 0.35f)), DelayTime::create(0.5f),
                                       EaseBackIn::create(ScaleTo::create(0.5f, 0)), RemoveSelf::create())
                          );
 
+    // The shadow, the dimmer and the flash cost one layer of fill where
+    // they overlap (each still at its own z, under and over what lies between).
+    RefPtr<lk::nodes::LayerColorGroup> veil = lk::nodes::LayerColorGroup::create();
+    const lk::Size win = GlobalVar::winSize;
+
     // The shadow shrinks around the screen's centre, 2 above it, like the photo.
-    RefPtr<lk::nodes::LayerColor> shadow = fullScreenLayer(lk::Color4B(0, 0, 0, 180));
+    RefPtr<lk::nodes::LayerColor> shadow = veil->createLayer(lk::Color4B(0, 0, 0, 180), win.width, win.height);
     shadow->setAnchorPoint(Vec2(0.5f, 0.5f));
-    shadow->setPosition(GlobalVar::winSize.width / 2, GlobalVar::winSize.height / 2 + 2);
+    shadow->setPosition(win.width / 2, win.height / 2 + 2);
     shadow->setScale(0);
     addChild(shadow, 4);
     shadow->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.5f, 0.36f)), DelayTime::create(0.5f),
                                        EaseBackIn::create(ScaleTo::create(0.5f, 0)), RemoveSelf::create())
                           );
 
-    RefPtr<lk::nodes::LayerColor> dimmer = fullScreenLayer(lk::Color4B(0, 0, 0, 150));
+    RefPtr<lk::nodes::LayerColor> dimmer = veil->createLayer(lk::Color4B(0, 0, 0, 150), win.width, win.height);
     addChild(dimmer, 3);
     dimmer->runAction(Sequence::create(DelayTime::create(1.25f), RemoveSelf::create()));
 
-    RefPtr<lk::nodes::LayerColor> flash = fullScreenLayer(lk::Color4B(255, 255, 255, 255));
+    RefPtr<lk::nodes::LayerColor> flash = veil->createLayer(lk::Color4B(255, 255, 255, 255), win.width, win.height);
     addChild(flash, 6);
     flash->runAction(Sequence::create(FadeOut::create(0.5f), RemoveSelf::create()));
 }

@@ -159,6 +159,29 @@ TEST_F(NodesTest, BakingTwiceAddsUpAtOnScreenPlacementAndSavesPng) {
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(NodesTest, ASaveAfterDrawingReadsTheTargetWithTheNextExecutionOnly) {
+    auto target = RenderTexture::create(64, 64);
+    ASSERT_TRUE(target);
+    auto dab = LayerColor::create(Color4B(0, 0, 255, 255), 4, 4);
+    target->begin();
+    target->visit(dab.get());
+    target->end();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("lk_target_later_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "later.png").string();
+    bool written = false;
+    target->saveToFileAfterDrawing(path, true, [&](bool ok, const std::string&) { written = ok; });
+    renderer_->flushNow();  // the drawing
+    EXPECT_EQ(renderer_->pendingSaves(), 0u);
+    renderer_->flushNow();  // the read-back
+    ASSERT_TRUE(renderer_->waitForPendingSaves());
+    EXPECT_TRUE(written);
+    const image::Image saved = image::decodeImageFile(path);
+    EXPECT_EQ(saved.pixelAt(1, 62), Color4B(0, 0, 255, 255));
+    EXPECT_EQ(saved.pixelAt(10, 62).a, 0);
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(NodesTest, EndingTheDeviceRightAfterSavesStillWritesEveryFileWhole) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("lk_target_end_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);

@@ -167,15 +167,25 @@ TEST_F(CanvasSavingTest, AnOlderWholePictureFileIsCutIntoEachPart) {
 TEST_F(CanvasSavingTest, TheFirstPhotoIsNumberOneGoesToTheGalleryAndFreezesTheBackKeyForOneAndAHalfSeconds) {
     SceneLukiraVectorProbe canvas = open();
     tap(60, 60);
-    // The photo is read back at once and written off the main loop; until
-    // the pump after it is written, the screen waits with its tray hidden.
+    // The photo is drawn with the next frame, read back a frame later and
+    // written off the main loop; until the pump after it is written, the
+    // screen waits with its tray hidden, the photo shown in its place.
     EXPECT_TRUE(canvas.freeze());
     EXPECT_FALSE(canvas.tools()[0]->isVisible());
     EXPECT_EQ(store->getInt("OmbiraLukiraphotoCounter", 0), 0);
     EXPECT_TRUE(played(lk::sound::SoundEvent::Kind::PlayEffect).empty());
     backKey();
     tap(60, 60);
-    ASSERT_TRUE(lk::render::renderDevice().waitForPendingSaves());
+    frame();
+    EXPECT_FALSE(fs::exists(writable("OmbiraLukira-1.png")));
+    EXPECT_FALSE(canvas.s->isVisible());
+    const auto& scene = canvas.s->getParent()->getChildren();
+    ASSERT_EQ(scene.size(), 2u);
+    auto* held = dynamic_cast<lk::nodes::RenderTexture*>(scene.back().get());
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->getPosition(), Vec2(512, 384));
+    EXPECT_EQ(held->getScale(), 1.0f);
+    frame();
     EXPECT_EQ(CustomVar::doTransition, 0);
     EXPECT_TRUE(fs::exists(writable("OmbiraLukira-1.png")));
     EXPECT_EQ(readPng(writable("OmbiraLukira-1.png")).width(), 1024);
@@ -184,6 +194,11 @@ TEST_F(CanvasSavingTest, TheFirstPhotoIsNumberOneGoesToTheGalleryAndFreezesTheBa
     EXPECT_EQ(copies, std::vector<std::string>{"OmbiraLukira-1.png"});
     EXPECT_EQ(played(lk::sound::SoundEvent::Kind::PlayEffect),
               (std::vector<std::string>{"sfx/kamera.ogg", "sfx/touch.ogg"}));
+    // The screen again, the photo on it at scale 0 about to grow.
+    EXPECT_TRUE(canvas.s->isVisible());
+    EXPECT_EQ(held->getParent(), canvas.s);
+    EXPECT_EQ(held->getLocalZOrder(), 5);
+    EXPECT_EQ(held->getPosition(), Vec2(512, 386));
     // The tray and the stars are back at once; the buttons only after 1.5 s.
     EXPECT_TRUE(canvas.tools()[0]->isVisible());
     EXPECT_TRUE(canvas.menu()->isVisible());
@@ -208,7 +223,7 @@ TEST_F(CanvasSavingTest, TheFirstPhotoIsNumberOneGoesToTheGalleryAndFreezesTheBa
     EXPECT_EQ(targets, 1);       // the background canvas
     EXPECT_EQ(colourLayers, 1);  // the white layer
     tap(60, 60);
-    frame();
+    frames(2 / 60.0f);
     EXPECT_TRUE(fs::exists(writable("OmbiraLukira-2.png")));
     EXPECT_EQ(store->getInt("OmbiraLukiraphotoCounter", 0), 3);
 }
@@ -220,8 +235,9 @@ TEST_F(CanvasSavingTest, APhotoStillReachesTheGalleryWhenItsScreenGoesBeforeTheF
     // Until the photo's saved step has run, it holds the screen too.
     EXPECT_GT(canvas.s->refCount(), heldByTheScene);
     lk::director::Director::instance().replaceScene(lk::scene::Scene::create());
-    step(1.0f / 60.0f);  // the canvas's scene is released
-    ASSERT_TRUE(lk::render::renderDevice().waitForPendingSaves());
+    // The canvas's scene is released at the first frame's step; that frame
+    // draws the photo, the next reads it back, and the file is written.
+    frames(2 / 60.0f);
     EXPECT_EQ(copies, std::vector<std::string>{"OmbiraLukira-1.png"});
     EXPECT_EQ(store->getInt("OmbiraLukiraphotoCounter", 0), 2);
     EXPECT_EQ(played(lk::sound::SoundEvent::Kind::PlayEffect),
@@ -232,7 +248,7 @@ TEST_F(CanvasSavingTest, APhotoInPatternModeShowsThePatternCrayonsAgain) {
     SceneLukiraVectorProbe canvas = open();
     tap(992, 562);
     tap(60, 60);
-    frame();
+    frames(2 / 60.0f);
     EXPECT_TRUE(canvas.patternMode());
     for (lk::nodes::Sprite* crayon : canvas.crayons()) EXPECT_TRUE(crayon->isVisible());
     EXPECT_TRUE(shows(canvas.crayons()[0], "SceneLukira/CrayonPola01.png"));

@@ -1,5 +1,7 @@
 // The colouring screen drawn under headless GL: paint stays inside its part,
 // patterns show only where the finger rubbed, and a fast stroke loses nothing.
+#include <algorithm>
+
 #include "tests/scenes/canvas_fixture.h"
 #include "tests/scenes/render/headless_screen.h"
 
@@ -31,6 +33,15 @@ protected:
 
     HeadlessScreen headless;
 };
+
+// Pixels of two pictures of one size that differ in any channel.
+int differingPixels(const lk::image::Image& a, const lk::image::Image& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return -1;
+    int differing = 0;
+    for (size_t i = 0; i < a.bytes().size(); i += 4)
+        differing += !std::equal(a.bytes().begin() + i, a.bytes().begin() + i + 4, b.bytes().begin() + i);
+    return differing;
+}
 
 const Color4B kWhite(255, 255, 255, 255);
 const Color4B kDarkBrown(156, 67, 34, 255);
@@ -149,6 +160,51 @@ TEST_F(CanvasRenderTest, UndoingEveryStepBringsBackTheOpeningPixels) {
     int differing = 0;
     for (size_t i = 0; i < screen.bytes().size(); ++i) differing += screen.bytes()[i] != opening.bytes()[i];
     EXPECT_EQ(differing, 0);
+}
+
+TEST_F(CanvasRenderTest, APhotoHoldsTheScreenWithoutItsTrayAndShowsItUnmovedWhileItIsWritten) {
+    SceneLukiraVectorProbe canvas = open();
+    drawFrame();
+    rub({535, 525}, {560, 525});
+    for (int i = 0; i < 40; ++i) drawFrame();
+    for (lk::nodes::Sprite* tool : canvas.tools()) tool->setVisible(false);
+    canvas.menu()->setVisible(false);
+    canvas.sparkles()->setVisible(false);
+    const lk::image::Image withoutTray = drawFrame();
+    for (lk::nodes::Sprite* tool : canvas.tools()) tool->setVisible(true);
+    canvas.menu()->setVisible(true);
+    canvas.sparkles()->setVisible(true);
+
+    tap(60, 60);
+    // The frame that draws the photo, and the frames until it is written,
+    // show it where the screen was.
+    const lk::image::Image held = drawFrame();
+    EXPECT_EQ(differingPixels(held, withoutTray), 0);
+    for (int i = 0; i < 600 && !std::filesystem::exists(writable("OmbiraLukira-1.png")); ++i) {
+        lk::render::renderDevice().waitForPendingSaves();
+        drawFrame();
+    }
+    const lk::image::Image photo = lk::image::decodeImageFile(writable("OmbiraLukira-1.png"));
+    ASSERT_EQ(photo.width(), 1024);
+    ASSERT_EQ(photo.height(), 768);
+    EXPECT_EQ(differingPixels(photo, withoutTray), 0);
+}
+
+TEST_F(CanvasRenderTest, TheGameEndingWhileAPhotoIsHeldSavesTheScreenItself) {
+    open();
+    drawFrame();
+    rub({535, 525}, {560, 525});
+    for (int i = 0; i < 40; ++i) drawFrame();
+    tap(60, 60);
+    drawFrame();  // the photo is drawn and stands in the screen's place
+    SceneLukiraVector::saveBeforeExit();
+    for (int i = 0; i < 600 && SceneLukiraVector::isSavingBeforeExit(); ++i) {
+        lk::render::renderDevice().waitForPendingSaves();
+        drawFrame();
+    }
+    const lk::image::Image background = lk::image::decodeImageFile(writable("Art16BGWork.png"));
+    ASSERT_EQ(background.width(), 1024);
+    EXPECT_EQ(at(background, 540, 525), kDarkBrown);
 }
 
 TEST_F(CanvasRenderTest, TheFigureWorkIsTheSavedScreenCutToThePartsAndTheOutline) {
