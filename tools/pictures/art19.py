@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
 from kit import *
-# 19: pilot, a woman with a bun under her cap, holding up a toy plane
+# 19: pilot, a woman with a bun under her cap, holding up a toy plane, her suitcase beside her
 P = Picture(19, 18)
 hx, hy = 456, 352
 # 1 jacket
 P.add(1, path("M 404 448 Q 456 432 508 440 Q 556 452 566 496 L 574 610 L 398 610 L 392 500 Q 392 460 404 448 Z"))
 P.detail(1, "M 482 500 L 482 606")
 P.ink(circle(496, 530, 5)), P.ink(circle(496, 570, 5))
-# 2 trousers
-P.add(2, path("M 402 604 L 570 604 L 576 704 L 498 704 L 486 650 L 474 704 L 396 704 Z"))
+# 2 trousers, and her suitcase (the same uniform blue) with its carry handle
+P.add(2, path("M 402 604 L 570 604 L 576 704 L 498 704 L 486 650 L 474 704 L 396 704 Z"),
+      rect(236, 598, 112, 110, 14),
+      path("M 262 602 L 262 574 Q 262 560 276 560 L 308 560 Q 322 560 322 574 L 322 602 L 302 602 L 302 580 L 282 580 L 282 602 Z"))
+P.detail(2, "M 270 606 L 270 700 M 314 606 L 314 700")
+P.ink(circle(258, 716, 9)), P.ink(circle(326, 716, 9))
 # 3 arms in sleeves, both reaching to the plane
 P.add(3, limb(540, 462, 592, 480, 46, 40), limb(410, 474, 402, 584, 48, 44))
 P.detail(1, "M 384 584 L 424 584")

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 from kit import *
-# 21: photographer, a girl with two braids under her beret, holding up her camera
+# 21: photographer, a girl with two braids under her beret, her camera on its tripod
 P = Picture(21, 10)
 hx, hy = 512, 404
 # 1 shirt with sleeves, one arm up to the camera
@@ -8,8 +8,9 @@ P.add(1, path("M 470 490 Q 516 478 562 490 Q 596 504 600 540 L 604 620 L 430 620
       limb(454, 512, 348, 484, 46, 42), limb(580, 512, 620, 600, 46, 42))
 # 2 trousers, one leg stepping out
 P.add(2, path("M 432 612 L 604 612 L 604 640 L 660 690 L 626 716 L 556 660 L 532 716 L 462 716 Z"))
-# 3 camera: body, lens ring and flash
-P.add(3, rect(278, 376, 128, 84, 12), rect(300, 356, 44, 24, 6))
+# 3 camera: body, lens ring and flash, on a tripod whose legs spread to the floor
+P.add(3, rect(278, 376, 128, 84, 12), rect(300, 356, 44, 24, 6),
+      rect(296, 456, 32, 44, 6), limb(304, 490, 210, 736, 22, 18), limb(312, 494, 312, 742, 22, 18), limb(320, 490, 404, 734, 22, 18))
 P.detail(3, "M 372 418 m -28 0 a 28 28 0 1 0 56 0 a 28 28 0 1 0 -56 0")
 # 4 hair with two braids
 P.add(4, hair_frame(hx, hy, 84, 78, 316, 414, 610, 430), limb(424, 416, 392, 462, 28, 24), ellipse(380, 478, 24, 26, 30), limb(600, 416, 632, 462, 28, 24), ellipse(644, 478, 24, 26, -30))

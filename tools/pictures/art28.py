@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 from kit import *
-# 28: carpenter with a hammer raised, a birdhouse he built, a handsaw at his feet
+# 28: carpenter with a hammer raised, a birdhouse he built on his sawhorse, a handsaw at his feet
 P = Picture(28, 13)
 hx, hy = 512, 374
 # 1 trousers and shoes
@@ -11,8 +11,9 @@ P.detail(1, "M 422 696 L 502 696 M 522 696 L 602 696")
 P.add(2, ellipse(386, 490, 27, 26))
 # 3 birdhouse with its roof
 P.add(3, path("M 622 520 L 712 520 L 712 620 L 622 620 Z"), path("M 602 526 L 667 462 L 732 526 Z"))
-# 4 the birdhouse's door
-P.add(4, circle(667, 568, 25))
+# 4 the birdhouse's door, and the sawhorse under the birdhouse: a beam, splayed legs, a rail between them
+P.add(4, circle(667, 568, 25), rect(608, 620, 160, 26, 6),
+      limb(652, 640, 638, 716, 22, 20), limb(726, 640, 746, 716, 22, 20), rect(644, 678, 100, 20, 4))
 # 5 carpenter's apron
 P.add(5, path("M 448 446 Q 512 432 576 446 Q 604 460 606 500 L 606 610 L 418 610 L 418 500 Q 420 460 448 446 Z"))
 P.detail(5, "M 440 540 L 500 540 L 500 590 L 440 590 Z")
