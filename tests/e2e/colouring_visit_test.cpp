@@ -110,6 +110,20 @@ TEST(ColouringVisit, PictureSevenRubbedPhotographedAndShownInItsChooserSlot) {
 // 0.8 MB a frame here, 1.5 GB over 1,600 frames) until a bake or a read-back
 // makes one frame wait for the whole backlog, seconds long. The run's peak
 // memory stays near the canvas's own (185 MB), and both rubs show.
+// AddressSanitizer's shadow memory and quarantine add a few hundred MB to the
+// same run; the backlog it guards against still lies far above either bound.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kPeakBoundMb = 1000.0;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr double kPeakBoundMb = 1000.0;
+#else
+constexpr double kPeakBoundMb = 400.0;
+#endif
+#else
+constexpr double kPeakBoundMb = 400.0;
+#endif
+
 TEST(ColouringVisit, LongRubsOnTheBackgroundAndThenAPartLeaveNoFramesQueued) {
     if (!resourcesBuilt()) GTEST_SKIP() << "resources not built";
     LukiraRun run("long-rubs");
@@ -130,7 +144,7 @@ TEST(ColouringVisit, LongRubsOnTheBackgroundAndThenAPartLeaveNoFramesQueued) {
     EXPECT_GT(pixelsNear(rubbed, 530, 250, 12, kLightGreen), 200);
     std::smatch peak;
     ASSERT_TRUE(std::regex_search(run.output, peak, std::regex("peak memory ([0-9.]+) MB"))) << run.output;
-    EXPECT_LT(std::stod(peak[1].str()), 400.0) << "frames were left queued in the driver";
+    EXPECT_LT(std::stod(peak[1].str()), kPeakBoundMb) << "frames were left queued in the driver";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/image/png_codec.h"
 #include "engine/nodes/clipping_node.h"
 #include "engine/nodes/draw_node.h"
+#include "engine/nodes/layer_color.h"
 #include "engine/nodes/menu.h"
 #include "engine/nodes/menu_item_image.h"
 #include "engine/nodes/menu_item_toggle.h"
@@ -26,8 +27,8 @@
 #include "engine/nodes/sprite_frame_cache.h"
 #include "engine/render/render_device.h"
 #include "engine/storage/file_utils.h"
-#include "scenes/custom_var.h"
 #include "scenes/colouring/scene_lukira_vector.h"
+#include "scenes/custom_var.h"
 #include "tests/support/game_fixture.h"
 
 class SceneLukiraVectorProbe {
@@ -38,6 +39,10 @@ public:
     std::vector<lk::Vec2>& toolHomes() { return s->toolHomes; }
     std::vector<lk::nodes::Sprite*>& crayons() { return s->crayons; }
     lk::nodes::Sprite* eraser() { return s->eraser; }
+    lk::nodes::Sprite* crayonBoxBack() { return s->crayonBoxBack; }
+    lk::nodes::Sprite* crayonBoxFront() { return s->crayonBoxFront; }
+    lk::nodes::Sprite* eraserCap() { return s->eraserCap; }
+    lk::nodes::LayerColor* whiteLayer() { return s->whiteLayer; }
     std::vector<lk::nodes::Sprite*>& partSprites() { return s->partSprites; }
     std::vector<lk::nodes::ClippingNode*>& partClips() { return s->partClips; }
     std::vector<lk::nodes::ClippingNode*>& partFillClips() { return s->partFillClips; }
@@ -46,6 +51,8 @@ public:
     std::vector<lk::nodes::Sprite*>& whiteTiles() { return s->whiteTiles; }
     lk::nodes::ClippingNode* backgroundFillClip() { return s->backgroundFillClip; }
     lk::nodes::DrawNode* backgroundStrokes() { return s->backgroundStrokes; }
+    lk::scene::Layer* backgroundPatternLayer() { return s->backgroundPatternLayer; }
+    std::vector<lk::scene::Layer*>& partPatternLayers() { return s->partPatternLayers; }
     lk::nodes::RenderTexture* backgroundCanvas() { return s->backgroundCanvas; }
     lk::nodes::Sprite* savedBackground() { return s->savedBackground; }
     lk::nodes::Sprite* savedFigure() { return s->savedFigure; }
@@ -136,7 +143,9 @@ protected:
     // the chooser's pictures, decoded on worker threads, are in, so the
     // number of frames varies; false when that takes over ten seconds.
     bool framesUntilLeft() {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        // A guard against a screen that never leaves, not a time limit: a
+        // sanitizer build on a busy machine takes many seconds to save.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
         while (dynamic_cast<SceneLukiraVector*>(runningLayer())) {
             if (std::chrono::steady_clock::now() > end) return false;
             frame();
@@ -166,7 +175,9 @@ protected:
 
     // Whether `sprite` shows the sheet frame `name` (the last path component).
     static bool shows(lk::nodes::Sprite* sprite, const std::string& name) {
-        auto* frame = lk::nodes::SpriteFrameCache::shared().getSpriteFrameByName(name.substr(name.rfind('/') + 1));
-        return frame && sprite->getTexture() == frame->getTexture() && sprite->getTextureRect() == frame->getRect();
+        auto* frame =
+            lk::nodes::SpriteFrameCache::shared().getSpriteFrameByName(name.substr(name.rfind('/') + 1));
+        return frame && sprite->getTexture() == frame->getTexture() &&
+               sprite->getTextureRect() == frame->getRect();
     }
 };

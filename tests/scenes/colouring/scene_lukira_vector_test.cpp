@@ -1,5 +1,8 @@
 // The colouring screen's layout and tools.
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/input/event_dispatcher.h"
 #include "services/global_var.h"
@@ -7,15 +10,37 @@
 #include "tests/scenes/canvas_fixture.h"
 
 using lk::Vec2;
+using lk::scene::Node;
 
 namespace {
 
-int childIndex(lk::scene::Node* parent, lk::scene::Node* child) {
-    const auto& children = parent->getChildren();
+// A child's place among its parent's children in draw order, -1 without a parent.
+int placeAmongSiblings(Node* node) {
+    if (!node->getParent()) return -1;
+    const auto& children = node->getParent()->getChildren();
     for (size_t i = 0; i < children.size(); ++i)
-        if (children[i].get() == child) return static_cast<int>(i);
+        if (children[i].get() == node) return static_cast<int>(i);
     return -1;
 }
+
+template <typename T>
+std::vector<Node*> run(const std::vector<T*>& nodes) {
+    return std::vector<Node*>(nodes.begin(), nodes.end());
+}
+
+// One row of the canvas's scene graph: a node, or a run of nodes read
+// through a vector accessor, with its parent, local z-order, tag
+// (Node::kInvalidTag: none) and place among its parent's children in draw
+// order. A run under one parent stands at consecutive places from `place`;
+// a run with a parent per node (the per-part children) at `place` in each.
+struct GraphRow {
+    const char* name;
+    std::vector<Node*> nodes;
+    std::vector<Node*> parents;  // one, or one per node
+    int z;
+    int tag;
+    int place;
+};
 
 }  // namespace
 
@@ -94,69 +119,121 @@ TEST_F(CanvasTest, EveryToolHasAFingertipSquareOfItsOwn) {
     }
 }
 
+// The canvas's scene graph as it opens (eight parts, no work files), one
+// row per node or run of nodes, in draw order under each parent (z-order,
+// ties in insertion order).
 TEST_F(CanvasTest, NodesHaveTheirZOrdersTagsAndInsertionOrder) {
     SceneLukiraVectorProbe canvas = open();
-    lk::scene::Node* layer = canvas.s;
-    const size_t parts = canvas.partSprites().size();
-    ASSERT_EQ(parts, 8u);
+    Node* layer = canvas.s;
+    ASSERT_EQ(canvas.partSprites().size(), 8u);
     ASSERT_EQ(canvas.whiteTiles().size(), 20u);
+    ASSERT_EQ(canvas.crayons().size(), 12u);
+    ASSERT_NE(canvas.backgroundCanvas(), nullptr);
+    constexpr int kNone = Node::kInvalidTag;
+    const std::vector<Node*> clips = run(canvas.partClips()), patternLayers = run(canvas.partPatternLayers());
+    const std::vector<GraphRow> graph{
+        {"white layer", {canvas.whiteLayer()}, {layer}, 0, kNone, 0},
+        {"whiteTiles", run(canvas.whiteTiles()), {layer}, 0, kNone, 1},
+        {"backgroundCanvas", {canvas.backgroundCanvas()}, {layer}, 0, 99, 21},
+        {"brush", {canvas.brush()}, {layer}, 1, kNone, 22},
+        {"backgroundStrokes", {canvas.backgroundStrokes()}, {layer}, 1, kNone, 23},
+        {"backgroundPatternLayer", {canvas.backgroundPatternLayer()}, {layer}, 1, kNone, 24},
+        {"partSprites", run(canvas.partSprites()), {layer}, 2, 9, 25},
+        {"lineArt", {canvas.lineArt()}, {layer}, 2, kNone, 33},
+        {"crayonBoxBack", {canvas.crayonBoxBack()}, {layer}, 2, kNone, 34},
+        {"crayons", run(canvas.crayons()), {layer}, 2, kNone, 35},
+        {"crayonBoxFront", {canvas.crayonBoxFront()}, {layer}, 2, kNone, 47},
+        {"eraser", {canvas.eraser()}, {layer}, 2, kNone, 48},
+        {"eraserCap", {canvas.eraserCap()}, {layer}, 2, kNone, 49},
+        {"partClips", clips, {layer}, 3, kNone, 50},
+        {"crayonCap", {canvas.crayonCap()}, {layer}, 4, kNone, 58},
+        {"menu", {canvas.menu()}, {layer}, 5, kNone, 59},
+        {"sparkles", {canvas.sparkles()}, {layer}, 10, kNone, 60},
+        {"backButton", {canvas.backButton()}, {canvas.menu()}, 0, kNone, 0},
+        {"captureButton", {canvas.captureButton()}, {canvas.menu()}, 0, kNone, 1},
+        {"undoButton", {canvas.undoButton()}, {canvas.menu()}, 0, kNone, 2},
+        {"crayonToggle", {canvas.crayonToggle()}, {canvas.menu()}, 0, kNone, 3},
+        {"backgroundFillClip", {canvas.backgroundFillClip()}, {canvas.backgroundPatternLayer()}, 0, kNone, 0},
+        {"partCanvases", run(canvas.partCanvases()), clips, 2, kNone, 0},
+        {"partStrokes", run(canvas.partStrokes()), clips, 2, kNone, 1},
+        {"partPatternLayers", patternLayers, clips, 2, kNone, 2},
+        {"partFillClips", run(canvas.partFillClips()), patternLayers, 2, kNone, 0},
+    };
+    // Rows are named in messages by the row's name, and a run's node by its index.
+    std::vector<std::pair<Node*, std::string>> labels{{layer, "the screen"}};
+    auto label = [&labels](Node* node) {
+        for (const auto& entry : labels)
+            if (entry.first == node) return entry.second;
+        return std::string("a node not in the table");
+    };
+    std::vector<Node*> parents;
+    for (const GraphRow& row : graph) {
+        const bool oneParent = row.parents.size() == 1;
+        ASSERT_TRUE(oneParent || row.parents.size() == row.nodes.size()) << row.name;
+        for (size_t k = 0; k < row.nodes.size(); ++k) {
+            Node* node = row.nodes[k];
+            Node* parent = row.parents[oneParent ? 0 : k];
+            const std::string name =
+                row.nodes.size() == 1 ? row.name : row.name + ("[" + std::to_string(k) + "]");
+            labels.emplace_back(node, name);
+            ASSERT_NE(node, nullptr) << name;
+            EXPECT_EQ(node->getParent(), parent) << name;
+            EXPECT_EQ(node->getLocalZOrder(), row.z) << name;
+            EXPECT_EQ(node->getTag(), row.tag) << name;
+            EXPECT_EQ(placeAmongSiblings(node), row.place + (oneParent ? static_cast<int>(k) : 0)) << name;
+            if (std::find(parents.begin(), parents.end(), parent) == parents.end()) parents.push_back(parent);
+        }
+    }
+    // Under every parent of the table, its children in draw order are the
+    // table's rows in order, and nothing else.
+    for (Node* parent : parents) {
+        std::vector<std::string> expected, shown;
+        for (const GraphRow& row : graph)
+            for (size_t k = 0; k < row.nodes.size(); ++k)
+                if (row.parents[row.parents.size() == 1 ? 0 : k] == parent)
+                    expected.push_back(label(row.nodes[k]));
+        for (const auto& child : parent->getChildren()) shown.push_back(label(child.get()));
+        EXPECT_EQ(shown, expected) << "children of " << label(parent);
+    }
+    EXPECT_EQ(layer->getChildByTag(99), canvas.backgroundCanvas());
+
+    // Clipping: each clip's stencil and alpha threshold.
+    struct ClipRow {
+        lk::nodes::ClippingNode* clip;
+        Node* stencil;
+        float alphaThreshold;
+    };
+    std::vector<ClipRow> stencils{{canvas.backgroundFillClip(), canvas.backgroundStrokes(), 1.0f}};
+    for (size_t n = 0; n < 8; ++n) {
+        stencils.push_back({canvas.partClips()[n], canvas.partSprites()[n], 0.0f});
+        stencils.push_back({canvas.partFillClips()[n], canvas.partStrokes()[n], 1.0f});
+    }
+    for (const ClipRow& row : stencils) {
+        EXPECT_EQ(row.clip->getStencil(), row.stencil);
+        EXPECT_EQ(row.clip->getAlphaThreshold(), row.alphaThreshold);
+    }
+
+    // Positions and sizes.
     EXPECT_EQ(canvas.whiteTiles()[0]->getPosition(), Vec2(-99.5f, 192));
     EXPECT_EQ(canvas.whiteTiles()[19]->getPosition(), Vec2(-99.5f + 137 * 9, 576));
-    for (size_t n = 0; n < parts; ++n) {
-        lk::nodes::Sprite* part = canvas.partSprites()[n];
-        EXPECT_EQ(part->getTag(), 9);
-        EXPECT_EQ(part->getLocalZOrder(), 2);
-        EXPECT_EQ(part->getPosition(), CustomVar::ArtPerawat[n]);
-        lk::nodes::ClippingNode* clip = canvas.partClips()[n];
-        EXPECT_EQ(clip->getLocalZOrder(), 3);
-        EXPECT_EQ(clip->getStencil(), part);
-        EXPECT_EQ(clip->getAlphaThreshold(), 0.0f);
-        // Inside the clip: canvas, strokes, pattern layer, all at z 2.
-        ASSERT_EQ(clip->getChildrenCount(), 3u);
-        EXPECT_EQ(clip->getChildren()[0].get(), canvas.partCanvases()[n]);
-        EXPECT_EQ(clip->getChildren()[1].get(), canvas.partStrokes()[n]);
-        EXPECT_EQ(canvas.partFillClips()[n]->getStencil(), canvas.partStrokes()[n]);
-        for (const auto& child : clip->getChildren()) EXPECT_EQ(child->getLocalZOrder(), 2);
+    for (size_t n = 0; n < 8; ++n) {
+        EXPECT_EQ(canvas.partSprites()[n]->getPosition(), CustomVar::ArtPerawat[n]);
         // The part's canvas covers the part's box, no more.
-        lk::Rect box = part->getBoundingBox(), shown = canvas.partCanvases()[n]->getBoundingBox();
+        lk::Rect box = canvas.partSprites()[n]->getBoundingBox(),
+                 shown = canvas.partCanvases()[n]->getBoundingBox();
         EXPECT_LE(shown.minX(), box.minX());
         EXPECT_GE(shown.maxX(), box.maxX());
         EXPECT_LT(shown.size.width, box.size.width + 2);
     }
     EXPECT_EQ(canvas.lineArt()->getPosition(), Vec2(512, 326));
-    // Draw order among equal z-orders follows insertion.
-    std::vector<lk::scene::Node*> zTwo;
-    for (const auto& child : layer->getChildren())
-        if (child->getLocalZOrder() == 2) zTwo.push_back(child.get());
-    std::vector<lk::scene::Node*> expectedZTwo(canvas.partSprites().begin(), canvas.partSprites().end());
-    expectedZTwo.push_back(canvas.lineArt());
-    expectedZTwo.push_back(canvas.tools()[13]);  // box back
-    for (int k = 0; k < 12; ++k) expectedZTwo.push_back(canvas.crayons()[k]);
-    expectedZTwo.push_back(canvas.tools()[14]);  // box front
-    expectedZTwo.push_back(canvas.eraser());
-    expectedZTwo.push_back(canvas.tools()[16]);  // eraser cap
-    EXPECT_EQ(zTwo, expectedZTwo);
-    std::vector<lk::scene::Node*> zThree;
-    for (const auto& child : layer->getChildren())
-        if (child->getLocalZOrder() == 3) zThree.push_back(child.get());
-    EXPECT_EQ(zThree, std::vector<lk::scene::Node*>(canvas.partClips().begin(), canvas.partClips().end()));
-    EXPECT_EQ(childIndex(layer, canvas.whiteTiles()[0]), 1);  // after the white layer
-    EXPECT_EQ(childIndex(layer, canvas.backgroundCanvas()), 21);  // after the tiles
-    EXPECT_EQ(canvas.crayonCap()->getLocalZOrder(), 4);
+    EXPECT_EQ(canvas.backgroundCanvas()->getContentSize(), lk::Size(1024, 768));
+    EXPECT_EQ(canvas.backButton()->getPosition(), Vec2(60, 708));
+    EXPECT_EQ(canvas.captureButton()->getPosition(), Vec2(60, 60));
     EXPECT_FALSE(canvas.brush()->isVisible());
-    EXPECT_EQ(canvas.brush()->getLocalZOrder(), 1);
-    EXPECT_EQ(canvas.menu()->getLocalZOrder(), 5);
-    EXPECT_EQ(canvas.sparkles()->getLocalZOrder(), 10);
     EXPECT_EQ(canvas.sparkles()->life, 0.5f);
     EXPECT_EQ(canvas.sparkles()->lifeVar, 0.5f);
     EXPECT_EQ(canvas.sparkles()->posVar, Vec2(10, 10));
     EXPECT_EQ(canvas.sparkles()->getEmissionRate(), 0.0f);
-    EXPECT_EQ(layer->getChildByTag(99), canvas.backgroundCanvas());
-    EXPECT_EQ(canvas.backgroundCanvas()->getLocalZOrder(), 0);
-    EXPECT_EQ(canvas.backgroundCanvas()->getContentSize(), lk::Size(1024, 768));
-    EXPECT_EQ(canvas.backgroundFillClip()->getStencil(), canvas.backgroundStrokes());
-    EXPECT_EQ(canvas.backButton()->getPosition(), Vec2(60, 708));
-    EXPECT_EQ(canvas.captureButton()->getPosition(), Vec2(60, 60));
 }
 
 TEST_F(CanvasTest, ChoosingCrayon3While11IsCurrentSlidesBothAndFreezesForAQuarterSecond) {
@@ -289,7 +366,8 @@ TEST_F(CanvasTest, PaintingSlidesTheTrayAwayDimsOverToolsAndReturnsItOnLift) {
     EXPECT_EQ(canvas.tools()[0]->getOpacity(), 255);
     step(0.5f);
     for (int k = 0; k < 17; ++k)
-        EXPECT_EQ(canvas.tools()[k]->getPosition(), canvas.toolHomes()[k] - Vec2(k == 11 ? 50.0f : 0.0f, 0)) << k;
+        EXPECT_EQ(canvas.tools()[k]->getPosition(), canvas.toolHomes()[k] - Vec2(k == 11 ? 50.0f : 0.0f, 0))
+            << k;
     EXPECT_EQ(canvas.crayonToggle()->getPosition(), Vec2(992, 562));
 }
 
