@@ -151,7 +151,9 @@ Run play(const std::string& name, const Script& script, std::vector<std::string>
     // LUKIRA_BENCH_SCRIPTS=DIR keeps each script (DIR/NAME.txt), to replay by hand with shots.
     if (const char* keep = std::getenv("LUKIRA_BENCH_SCRIPTS"); keep && *keep)
         std::ofstream(std::string(keep) + "/" + name + ".txt") << script.text();
-    options.insert(options.end(), {"--window", std::to_string(kWidth) + "x" + std::to_string(kHeight),
+    // The resources named, so a copy of the program (LUKIRA_BINARY) runs too.
+    options.insert(options.end(), {"--resources", LUKIRA_BUILT_RESOURCES, "--window",
+                                   std::to_string(kWidth) + "x" + std::to_string(kHeight),
                                    "--no-save-wait", "--frame-log", log});
     if (run.run(script.text(), options) != 0) {
         result.error = name + ": the run failed: " + run.output;

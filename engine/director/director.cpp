@@ -50,6 +50,7 @@ void Director::reset() {
     statsDisplay_ = false;
     endRequested_ = false;
     endCallback_ = nullptr;
+    sceneReleased_ = nullptr;
 }
 
 // --- scenes ------------------------------------------------------------------
@@ -57,8 +58,8 @@ void Director::reset() {
 void Director::runWithScene(scene::Scene* scene) {
     if (!scene) return;
     RefPtr<scene::Scene> next(scene);
-    dispose(outgoing_);
-    dispose(running_);
+    releaseScene(outgoing_);
+    releaseScene(running_);
     dispatcher_.dropActiveTouches();
     running_ = next;
     running_->onEnter();
@@ -82,7 +83,7 @@ void Director::applyPendingReplacement() {
     finishTransition();  // a fade still in progress ends now
     dispatcher_.dropActiveTouches();
     if (pendingFade_ <= 0.0f || !running_) {
-        dispose(running_);
+        releaseScene(running_);
     } else {
         outgoing_ = std::move(running_);
         fadeDuration_ = pendingFade_;
@@ -92,8 +93,14 @@ void Director::applyPendingReplacement() {
     running_->onEnter();
 }
 
+void Director::releaseScene(RefPtr<scene::Scene>& scene) {
+    if (!scene) return;
+    dispose(scene);
+    if (sceneReleased_) sceneReleased_();
+}
+
 void Director::finishTransition() {
-    dispose(outgoing_);
+    releaseScene(outgoing_);
     fadeDuration_ = 0;
     fadeElapsed_ = 0;
 }

@@ -137,6 +137,9 @@ public:
     void end();
     bool isEndRequested() const { return endRequested_; }
     void setEndCallback(std::function<void()> callback) { endCallback_ = std::move(callback); }
+    // Called on the main thread each time a replaced scene has been torn down
+    // (after the fade, when there is one): what only that screen used can go.
+    void setSceneReleasedCallback(std::function<void()> callback) { sceneReleased_ = std::move(callback); }
 
 private:
     Director();
@@ -144,6 +147,8 @@ private:
     void fitVisibleArea();
     void applyPendingReplacement();
     void finishTransition();
+    // Tears `scene` down (when there is one) and says so to the callback.
+    void releaseScene(RefPtr<scene::Scene>& scene);
     std::vector<Vec2> toDesign(const std::vector<Vec2>& pixels) const;
     bool acceptsInput() const;
 
@@ -169,6 +174,7 @@ private:
     bool statsDisplay_ = false;
     bool endRequested_ = false;
     std::function<void()> endCallback_;
+    std::function<void()> sceneReleased_;
 
     input::EventDispatcher dispatcher_;
 };

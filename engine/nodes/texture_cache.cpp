@@ -108,6 +108,10 @@ RefPtr<Texture> TextureCache::getTextureForKey(const std::string& path) const {
 
 void TextureCache::removeUnusedTextures() {
     prefetched_.clear();
+    removeUnusedTexturesKeepingPrefetched();
+}
+
+void TextureCache::removeUnusedTexturesKeepingPrefetched() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.texture->refCount() == 1) it = textures_.erase(it);
         else ++it;

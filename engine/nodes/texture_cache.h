@@ -63,6 +63,8 @@ public:
     RefPtr<Texture> getTextureForKey(const std::string& path) const;
     // Drops textures that nothing but the cache holds.
     void removeUnusedTextures();
+    // The same, keeping the decodes prefetched for a screen on its way.
+    void removeUnusedTexturesKeepingPrefetched();
     void removeAllTextures();
     void removeTexture(Texture* texture);
     size_t size() const { return textures_.size(); }

@@ -1,6 +1,11 @@
 #include "engine/platform/services.h"
 
 #include <chrono>
+#include <future>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/base/log.h"
 #include "engine/director/director.h"
@@ -11,6 +16,31 @@
 
 namespace lk::platform {
 
+namespace {
+
+// Gives the heap's free pages back to the system: glibc keeps what screens
+// freed (pictures, decode buffers, the driver's copies) for reuse otherwise,
+// so the process would stay at the size of its largest screen. With tens of
+// megabytes to give back that takes milliseconds, so it runs on a thread of
+// its own, one return at a time; the last one is waited for at exit.
+void returnFreedHeap() {
+#if defined(__GLIBC__)
+    static std::future<void> returning;
+    if (returning.valid() && returning.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    returning = std::async(std::launch::async, [] { malloc_trim(0); });
+#endif
+}
+
+// When a screen has gone: the textures only it used are dropped now; the
+// driver lets their storage go once the frame that deletes them is drawn,
+// so the heap is returned at the start of the frame after that.
+void releaseScreenMemory() {
+    nodes::TextureCache::shared().removeUnusedTexturesKeepingPrefetched();
+    render::renderDevice().addCompletion([] { render::renderDevice().deferred().addCallback(returnFreedHeap); });
+}
+
+}  // namespace
+
 Services::Services(ServicesDesc desc) : desc_(std::move(desc)) {
     storage::FileUtils& files = storage::FileUtils::instance();
     files.setSearchPaths(desc_.searchPaths);
@@ -18,6 +48,7 @@ Services::Services(ServicesDesc desc) : desc_(std::move(desc)) {
         error_ = "cannot use " + desc_.writablePath + " as the data folder";
     nodes::TextureCache::shared().setPathResolver(
         [](const std::string& path) { return storage::FileUtils::instance().fullPathFor(path); });
+    director::Director::instance().setSceneReleasedCallback(releaseScreenMemory);
 
     // A service made before this point came from another set-up: drop it, so
     // the next use makes one from these backends.

@@ -216,6 +216,23 @@ TEST_F(SceneReplacement, OldSceneIsDestroyedWhenTheFadeEnds) {
     EXPECT_FALSE(director().isInTransition());
 }
 
+TEST_F(SceneReplacement, TheReleasedCallbackFollowsEachOldSceneDestroyed) {
+    for (float fade : {0.0f, 0.35f}) {
+        director().reset();
+        log.clear();
+        director().setSceneReleasedCallback([&] { log.push_back("released"); });
+        director().runWithScene(loggedScene("first", log));
+        EXPECT_EQ(std::count(log.begin(), log.end(), "released"), 0) << "nothing went at the start";
+        director().replaceScene(loggedScene("second", log), fade);
+        stepFrames(30);
+        const auto destroyed = std::find(log.begin(), log.end(), "first destroyed");
+        ASSERT_NE(destroyed, log.end()) << fade;
+        EXPECT_EQ(std::count(log.begin(), log.end(), "released"), 1) << fade;
+        EXPECT_EQ(std::find(log.begin(), log.end(), "released"), destroyed + 1) << "right after it, fade " << fade;
+    }
+    director().reset();
+}
+
 TEST_F(SceneReplacement, InputIsDroppedWhileTheFadeRuns) {
     int touches = 0, keys = 0;
     RefPtr<scene::Scene> next = scene::Scene::create();

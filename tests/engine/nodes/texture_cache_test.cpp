@@ -55,6 +55,21 @@ TEST_F(TextureCacheTest, APrefetchedDecodeIsTakenByTheNextLoad) {
     EXPECT_EQ(cache.prefetchedCount(), 0u);
 }
 
+TEST_F(TextureCacheTest, UnusedTexturesGoWhileDecodesForTheNextScreenMayStay) {
+    auto& cache = TextureCache::shared();
+    const std::string held = write("held.png", 3), unused = write("unused.png", 4), ahead = write("ahead.png", 6);
+    auto kept = cache.addImage(held);
+    cache.addImage(unused);
+    cache.prefetch({ahead});
+    cache.removeUnusedTexturesKeepingPrefetched();
+    EXPECT_EQ(cache.getTextureForKey(held), kept);
+    EXPECT_FALSE(cache.getTextureForKey(unused));
+    EXPECT_EQ(cache.prefetchedCount(), 1u) << "the decode waits for its screen";
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.prefetchedCount(), 0u);
+    EXPECT_EQ(cache.getTextureForKey(held), kept);
+}
+
 TEST_F(TextureCacheTest, ARewrittenFileIsReadAgainAndAnUnchangedOneIsNot) {
     auto& cache = TextureCache::shared();
     std::string path = write("work.png", 4);

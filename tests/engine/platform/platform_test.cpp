@@ -1,11 +1,17 @@
 // The frame's steps and the services' lifetime, seen through probes that
 // write what happens to them into one log.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/director/director.h"
+#include "engine/image/image_decoder.h"
+#include "engine/image/png_codec.h"
+#include "engine/nodes/sprite.h"
+#include "engine/nodes/texture_cache.h"
 #include "engine/net/recording_http_client.h"
 #include "engine/platform/frame.h"
 #include "engine/platform/services.h"
@@ -118,4 +124,31 @@ TEST(Services, AWritableFolderThatCannotBeUsedIsReported) {
     platform::Services services(desc);
     EXPECT_FALSE(services.ok());
     EXPECT_NE(services.error().find("/proc/no-such-folder/data"), std::string::npos);
+}
+
+TEST(Services, TexturesOnlyAReplacedSceneUsedGoWithIt) {
+    platform::Services services(probes());
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("lk_services_release_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto picture = [&](const char* name) {
+        const std::string path = (dir / name).string();
+        EXPECT_TRUE(image::writeFileAtomically(path, image::encodePng(image::Image(4, 4, Color4B(1, 2, 3, 255)))));
+        return path;
+    };
+    const std::string oldOnly = picture("old.png"), shared = picture("shared.png");
+    auto sceneWith = [](const std::vector<std::string>& paths) {
+        RefPtr<scene::Scene> made = scene::Scene::create();
+        for (const std::string& path : paths) made->addChild(nodes::Sprite::create(path).get());
+        return made;
+    };
+    director::Director& director = director::Director::instance();
+    director.runWithScene(sceneWith({oldOnly, shared}).get());
+    director.replaceScene(sceneWith({shared}).get());
+    director.step(1.0f / 60);
+    nodes::TextureCache& cache = nodes::TextureCache::shared();
+    EXPECT_FALSE(cache.getTextureForKey(oldOnly));
+    EXPECT_TRUE(cache.getTextureForKey(shared));
+    services.shutdown();
+    std::filesystem::remove_all(dir);
 }
