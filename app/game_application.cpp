@@ -33,7 +33,8 @@ void limitPictureSizes(const lk::Size& screen) {
     lk::nodes::TextureCache::shared().setBudgetPolicy([written](const std::string& fullPath) {
         const std::string folder = lk::storage::FileUtils::instance().writablePath();
         const size_t slash = fullPath.find_last_of('/');
-        const bool ours = !folder.empty() && slash != std::string::npos && fullPath.substr(0, slash + 1) == folder;
+        const bool ours =
+            !folder.empty() && slash != std::string::npos && fullPath.substr(0, slash + 1) == folder;
         return ours ? written : lk::image::kAssetBudget;
     });
 }

@@ -54,8 +54,9 @@ bool launch(const std::string& url, bool headless) {
 bool isSettingsAddress(const std::string& url) {
     if (!startsWith(url, "https:") && !startsWith(url, "mailto:")) return false;
     const Settings& settings = Settings::instance();
-    for (const std::string& known : {settings.facebookUrl(), settings.twitterUrl(), settings.googlePlusUrl(),
-                                     settings.instagramUrl(), settings.websiteUrl(), settings.moreAppsUrl()}) {
+    for (const std::string& known :
+         {settings.facebookUrl(), settings.twitterUrl(), settings.googlePlusUrl(), settings.instagramUrl(),
+          settings.websiteUrl(), settings.moreAppsUrl()}) {
         if (!known.empty() && url == known) return true;
     }
     std::string mail = settings.mailAddress();

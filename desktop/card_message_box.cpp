@@ -15,16 +15,17 @@ namespace {
 
 using namespace actions;
 
-const Color4B kInk(46, 42, 51, 255);        // the outline colour of every screen picture
-const Color4B kWarmInk(150, 72, 20, 255);   // the message, a shade apart from the title
-constexpr float kCardWidth = 480;           // the panel at 0.6 of its size
+const Color4B kInk(46, 42, 51, 255);       // the outline colour of every screen picture
+const Color4B kWarmInk(150, 72, 20, 255);  // the message, a shade apart from the title
+constexpr float kCardWidth = 480;          // the panel at 0.6 of its size
 constexpr float kTextWidth = 400;
 
 // A label no wider than `width`: wrapped at words, then scaled down if a
 // long word still sticks out.
-RefPtr<nodes::Label> fittedLabel(const std::string& text, float size, Color4B colour, float width, size_t wrapAt) {
-    RefPtr<nodes::Label> label = nodes::Label::createWithTTF(wrapText(text, wrapAt), CardMessageBox::kFont, size,
-                                                             {}, nodes::TextHAlignment::Center);
+RefPtr<nodes::Label> fittedLabel(const std::string& text, float size, Color4B colour, float width,
+                                 size_t wrapAt) {
+    RefPtr<nodes::Label> label = nodes::Label::createWithTTF(wrapText(text, wrapAt), CardMessageBox::kFont,
+                                                             size, {}, nodes::TextHAlignment::Center);
     label->setTextColor(colour);
     float wide = label->getContentSize().width;
     if (wide > width) label->setScale(width / wide);
@@ -92,7 +93,8 @@ void CardMessageBox::showPending() {
         std::string text = notices_.front()();
         notices_.pop_front();
         Size visible = director::Director::instance().getVisibleSize();
-        RefPtr<nodes::LayerColor> strip = nodes::LayerColor::create(Color4B(255, 244, 220, 255), visible.width, 44);
+        RefPtr<nodes::LayerColor> strip =
+            nodes::LayerColor::create(Color4B(255, 244, 220, 255), visible.width, 44);
         strip->setCascadeOpacityEnabled(true);
         RefPtr<nodes::Label> line = fittedLabel(text, 20, kInk, visible.width - 40, 1000);
         line->setPosition(visible.width / 2, 22);
@@ -104,9 +106,8 @@ void CardMessageBox::showPending() {
     if (notice_ && !notice_->getParent()) {
         double left = noticeEnds_ - director::Director::instance().getTotalTime();
         if (left > 0.5) {
-            notice_->runAction(Sequence::create(DelayTime::create(static_cast<float>(left)), FadeOut::create(0.5f),
-                                                RemoveSelf::create())
-                                   );
+            notice_->runAction(Sequence::create(DelayTime::create(static_cast<float>(left)),
+                                                FadeOut::create(0.5f), RemoveSelf::create()));
             screen->addChild(notice_, kCardZOrder - 1);
         } else {
             notice_ = nullptr;
@@ -126,7 +127,8 @@ void CardMessageBox::showPending() {
         card->addChild(panel);
     } else {
         // Without the panel picture: a plain card of the same colours.
-        RefPtr<nodes::LayerColor> plain = nodes::LayerColor::create(Color4B(255, 244, 220, 255), kCardWidth, 336);
+        RefPtr<nodes::LayerColor> plain =
+            nodes::LayerColor::create(Color4B(255, 244, 220, 255), kCardWidth, 336);
         plain->setPosition(-kCardWidth / 2, -168);
         card->addChild(plain);
     }
@@ -144,11 +146,11 @@ void CardMessageBox::showPending() {
     listener->onTouchEnded = [this](const input::Touch&) { dismissCard(); };
     card->setScale(0.6f);
     card->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.25f, 1.0f)),
-                                     DelayTime::create(kCardSeconds), CallFunc::create([this] { dismissCard(); }))
-                        );
+                                     DelayTime::create(kCardSeconds),
+                                     CallFunc::create([this] { dismissCard(); })));
     screen->addChild(card, kCardZOrder);
     director::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener.get(),
-                                                                                             card.get());
+                                                                                               card.get());
     card_ = card;
 }
 

@@ -6,9 +6,8 @@
 // the screen it was shown over and leaves with it. Each box is also written
 // to the log. Besides boxes it shows notices: a small strip at the foot of
 // the screen, read by parents, that lets touches through, stays over the
-// screens that follow, and fades after a while. show() and showNotice() queue; showPending(), which the host calls
-// every frame, puts the next card or notice on the running screen.
-// Main thread only.
+// screens that follow, and fades after a while. show() and showNotice() queue; showPending(), which the host
+// calls every frame, puts the next card or notice on the running screen. Main thread only.
 #pragma once
 
 #include <deque>

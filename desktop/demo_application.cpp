@@ -65,8 +65,8 @@ RefPtr<scene::Scene> buildDemoScene() {
     scene->addChild(clip, 2);
 
     // Strokes baked into a render target that covers the screen.
-    RefPtr<RenderTexture> canvas = RenderTexture::create(static_cast<int>(visible.width),
-                                                         static_cast<int>(visible.height));
+    RefPtr<RenderTexture> canvas =
+        RenderTexture::create(static_cast<int>(visible.width), static_cast<int>(visible.height));
     canvas->setPosition(visible.width / 2, visible.height / 2);
     scene->addChild(canvas, 0);
     RefPtr<DrawNode> strokes = DrawNode::create();
@@ -92,9 +92,11 @@ RefPtr<scene::Scene> buildDemoScene() {
     RefPtr<Sprite> pressed = Sprite::createWithTexture(discTexture(120, Color4B(255, 18, 102, 255)));
     pressed->setColor(Color3B(166, 166, 166));
     Sprite* discPointer = disc.get();
-    RefPtr<MenuItemImage> button = MenuItemImage::create(normal.get(), pressed.get(), nullptr, [discPointer](scene::Node*) {
-        discPointer->setColor(discPointer->getColor() == Color3B::white() ? Color3B(120, 200, 255) : Color3B::white());
-    });
+    RefPtr<MenuItemImage> button =
+        MenuItemImage::create(normal.get(), pressed.get(), nullptr, [discPointer](scene::Node*) {
+            discPointer->setColor(discPointer->getColor() == Color3B::white() ? Color3B(120, 200, 255)
+                                                                              : Color3B::white());
+        });
     button->setPosition(120, 120);
     RefPtr<Menu> menu = Menu::create({button.get()});
     scene->addChild(menu, 5);

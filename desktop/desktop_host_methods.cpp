@@ -37,7 +37,8 @@ using storage::FileUtils;
 const char* kTag = "host";
 
 std::string text(const Arguments& arguments, size_t index) {
-    const std::string* value = index < arguments.size() ? std::get_if<std::string>(&arguments[index]) : nullptr;
+    const std::string* value =
+        index < arguments.size() ? std::get_if<std::string>(&arguments[index]) : nullptr;
     return value ? *value : std::string();
 }
 
@@ -63,7 +64,8 @@ bool copyPhotoIntoGallery(const std::string& gallery, const std::string& fullPat
     std::vector<uint8_t> bytes = FileUtils::instance().readBytes(fullPath);
     if (bytes.empty()) return false;
     int picture = CustomVar::selected;
-    std::string subject = picture >= 0 && picture < catalogue::kPictureCount ? catalogue::kProfessionNames[picture] : "";
+    std::string subject =
+        picture >= 0 && picture < catalogue::kPictureCount ? catalogue::kProfessionNames[picture] : "";
     std::string used = copyIntoGallery(gallery, galleryBaseName(subject, std::time(nullptr)), bytes);
     if (used.empty()) return false;
     LK_LOGI(kTag, "photo copied into the gallery as %s", used.c_str());
@@ -86,8 +88,10 @@ bool hasNetworkInterface() {
 void appendAnalytics(const std::string& writable, const char* method, const Arguments& arguments) {
     lk::json::Value args = lk::json::Value::array();
     for (const Value& argument : arguments) {
-        if (const auto* value = std::get_if<std::string>(&argument)) args.push_back(*value);
-        else if (const auto* number = std::get_if<int32_t>(&argument)) args.push_back(*number);
+        if (const auto* value = std::get_if<std::string>(&argument))
+            args.push_back(*value);
+        else if (const auto* number = std::get_if<int32_t>(&argument))
+            args.push_back(*number);
     }
     lk::json::Value line = lk::json::Value::object();
     line["method"] = method;
@@ -127,8 +131,9 @@ size_t oggRead(void* out, size_t size, size_t count, void* source) {
 }
 int oggSeek(void* source, ogg_int64_t offset, int whence) {
     auto* ogg = static_cast<OggBytes*>(source);
-    const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(ogg->at)
-                                                                          : static_cast<ogg_int64_t>(ogg->bytes.size());
+    const ogg_int64_t base = whence == SEEK_SET   ? 0
+                             : whence == SEEK_CUR ? static_cast<ogg_int64_t>(ogg->at)
+                                                  : static_cast<ogg_int64_t>(ogg->bytes.size());
     const ogg_int64_t to = base + offset;
     if (to < 0 || to > static_cast<ogg_int64_t>(ogg->bytes.size())) return -1;
     ogg->at = static_cast<size_t>(to);
@@ -157,10 +162,14 @@ std::string desktopUuid(const std::string& writable) {
     std::uniform_int_distribution<int> hex(0, 15);
     std::string id;
     for (int k = 0; k < 36; ++k) {
-        if (k == 8 || k == 13 || k == 18 || k == 23) id += '-';
-        else if (k == 14) id += '4';  // a random (version 4) id
-        else if (k == 19) id += "89ab"[hex(device) & 3];
-        else id += "0123456789abcdef"[hex(device)];
+        if (k == 8 || k == 13 || k == 18 || k == 23)
+            id += '-';
+        else if (k == 14)
+            id += '4';  // a random (version 4) id
+        else if (k == 19)
+            id += "89ab"[hex(device) & 3];
+        else
+            id += "0123456789abcdef"[hex(device)];
     }
     if (!files.writeText(path, id)) LK_LOGE(kTag, "cannot keep the id in the writable directory");
     return id;
@@ -201,22 +210,24 @@ void registerDesktopHostMethods(const DesktopPaths& paths, bool headless) {
     // Both wrappers share through the clipboard.
     for (const char* sharer : {wrapper, bridge::kLibraryWrapperClass}) {
         registry.define(sharer, "shareText", signature({S}, V), [](const Arguments& a) -> Value {
-            if (SDL_SetClipboardText(text(a, 0).c_str()) != 0) LK_LOGW(kTag, "no clipboard: %s", SDL_GetError());
+            if (SDL_SetClipboardText(text(a, 0).c_str()) != 0)
+                LK_LOGW(kTag, "no clipboard: %s", SDL_GetError());
             return {};
         });
     }
-    registry.define(wrapper, "showToast", signature({S, bridge::kIntCode}, V), [](const Arguments& a) -> Value {
-        LK_LOGI(kTag, "toast: %s", text(a, 0).c_str());
-        return {};
-    });
+    registry.define(wrapper, "showToast", signature({S, bridge::kIntCode}, V),
+                    [](const Arguments& a) -> Value {
+                        LK_LOGI(kTag, "toast: %s", text(a, 0).c_str());
+                        return {};
+                    });
     registry.define(wrapper, "showLoadingDialog", signature({S, S}, V), [](const Arguments& a) -> Value {
         LK_LOGI(kTag, "loading: %s: %s", text(a, 0).c_str(), text(a, 1).c_str());
         return {};
     });
-    registry.define(wrapper, "hideLoadingDialog", signature({}, V), [](const Arguments&) -> Value { return {}; });
-    registry.define(wrapper, "isTablet", signature({}, bridge::kBoolCode), [](const Arguments&) -> Value {
-        return false;
-    });
+    registry.define(wrapper, "hideLoadingDialog", signature({}, V),
+                    [](const Arguments&) -> Value { return {}; });
+    registry.define(wrapper, "isTablet", signature({}, bridge::kBoolCode),
+                    [](const Arguments&) -> Value { return false; });
     registry.define(wrapper, "getDeviceCapabilityCode", signature({}, bridge::kIntCode),
                     [](const Arguments&) -> Value { return int32_t{0}; });
     registry.define(wrapper, "getVersionSDK", signature({}, bridge::kIntCode),

@@ -25,10 +25,10 @@
 #include "engine/sound/sound_service.h"
 #include "engine/storage/file_utils.h"
 #include "engine/ui/message_box.h"
+#include "scenes/colouring/scene_lukira_vector.h"
+#include "scenes/colouring/scene_pilih_gambar.h"
 #include "scenes/custom_var.h"
 #include "scenes/start/scene_menu.h"
-#include "scenes/colouring/scene_pilih_gambar.h"
-#include "scenes/colouring/scene_lukira_vector.h"
 #include "services/global_var.h"
 #include "services/settings.h"
 
@@ -102,8 +102,7 @@ int runProgram(int argc, char** argv) {
     if (options.demo) {
         lk::platform::Services services(desc);
         auto demo = std::make_unique<DemoApplication>();
-        return runHost(options, services,
-                                    [&demo](const HostOptions&) { return demo.get(); });
+        return runHost(options, services, [&demo](const HostOptions&) { return demo.get(); });
     }
 
     DesktopPaths paths = resolveDesktopPaths(options, lk::programFolder());
@@ -113,7 +112,8 @@ int runProgram(int argc, char** argv) {
         paths.resources.substr(0, paths.resources.find(lk::storage::FileUtils::kArchiveSeparator));
     if (!std::filesystem::is_directory(paths.resources, missing) &&
         !std::filesystem::is_regular_file(resourceFile, missing)) {
-        return fail("no resource folder at " + paths.resources + " (build the target resources, or give --resources DIR)");
+        return fail("no resource folder at " + paths.resources +
+                    " (build the target resources, or give --resources DIR)");
     }
     desc.searchPaths = {paths.resources};
     desc.writablePath = paths.writable;

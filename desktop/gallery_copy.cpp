@@ -55,14 +55,17 @@ int linkUnnamed(const std::string& folder, const std::string& baseName, const st
     int result = 0;
     for (int number = 1; number <= kMostCandidates; ++number) {
         std::string name = candidate(baseName, number);
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, (folder + "/" + name).c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, (folder + "/" + name).c_str(), AT_SYMLINK_FOLLOW) ==
+            0) {
             used = name;
             result = 1;
             break;
         }
         if (errno == EEXIST) continue;
-        if (number == 1 && (errno == ENOENT || errno == EPERM || errno == EOPNOTSUPP)) result = -1;
-        else LK_LOGE(kTag, "cannot name a photo in %s: %s", folder.c_str(), std::strerror(errno));
+        if (number == 1 && (errno == ENOENT || errno == EPERM || errno == EOPNOTSUPP))
+            result = -1;
+        else
+            LK_LOGE(kTag, "cannot name a photo in %s: %s", folder.c_str(), std::strerror(errno));
         break;
     }
     ::close(fd);
@@ -109,8 +112,8 @@ std::string galleryBaseName(const std::string& subject, std::time_t when) {
     return name + stamp;
 }
 
-std::string copyIntoGallery(const std::string& folder, const std::string& baseName, const std::vector<uint8_t>& bytes,
-                            bool inPlaceOnly) {
+std::string copyIntoGallery(const std::string& folder, const std::string& baseName,
+                            const std::vector<uint8_t>& bytes, bool inPlaceOnly) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (!std::filesystem::is_directory(folder, error)) {

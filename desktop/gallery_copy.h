@@ -24,7 +24,7 @@ std::string galleryBaseName(const std::string& subject, std::time_t when);
 // file name used; empty (and a log line) when nothing could be written.
 // `inPlaceOnly` skips the unnamed file, as on a file system without one
 // (for tests).
-std::string copyIntoGallery(const std::string& folder, const std::string& baseName, const std::vector<uint8_t>& bytes,
-                            bool inPlaceOnly = false);
+std::string copyIntoGallery(const std::string& folder, const std::string& baseName,
+                            const std::vector<uint8_t>& bytes, bool inPlaceOnly = false);
 
 }  // namespace lk::desktop

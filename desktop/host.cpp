@@ -1,21 +1,20 @@
 #include "desktop/host.h"
 
 #include <SDL2/SDL.h>
-
 #include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <thread>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "desktop/script.h"
 #include "desktop/window_geometry.h"
@@ -149,7 +148,8 @@ struct Host {
     // made with, so a headless resize makes a new window of the new size
     // for the same context.
     bool replaceHeadlessWindow(int w, int h) {
-        SDL_Window* next = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, windowFlags);
+        SDL_Window* next = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                            h, windowFlags);
         if (!next || SDL_GL_MakeCurrent(next, context) != 0) {
             LK_LOGE(kTag, "cannot resize the window to %dx%d: %s", w, h, SDL_GetError());
             if (next) SDL_DestroyWindow(next);
@@ -209,20 +209,24 @@ struct Host {
 
     // A mouse position in window units (y down) in framebuffer pixels.
     Vec2 mousePixels(int x, int y) const {
-        return windowToFramePixels(Vec2(static_cast<float>(x), static_cast<float>(y)), windowSize, {width, height});
+        return windowToFramePixels(Vec2(static_cast<float>(x), static_cast<float>(y)), windowSize,
+                                   {width, height});
     }
 
     // The window's surface: its drawable size changes with the window, and
     // the scene shows only inside the director's visible area.
     platform::Frame frame{{[this](render::RenderQueue& queue, const AffineTransform& view) {
-        return renderer->drawFrame(queue, view, width, height, director::Director::instance().getViewportRect())
+        return renderer
+            ->drawFrame(queue, view, width, height, director::Director::instance().getViewportRect())
             .vertices;
     }}};
 
     void noteFirstFrame() {
         if (!firstFrameDrawn) {
             firstFrameDrawn = true;
-            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
+            double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart)
+                    .count();
             LK_LOGI(kTag, "first frame drawn %.1f ms after start", ms);
         }
     }
@@ -244,8 +248,10 @@ struct Host {
         // A scripted frame ends with a finish, so the driver carries out its
         // drawing now instead of queueing every frame until a shot.
         if (stats.ran && finishEachStep) renderer->finish();
-        if (!stats.ran) frameLog.restart();
-        else if (frameLog) frameLog.frameEnded(renderer->deviceMemory());
+        if (!stats.ran)
+            frameLog.restart();
+        else if (frameLog)
+            frameLog.frameEnded(renderer->deviceMemory());
         return stats.ran;
     }
 
@@ -258,8 +264,10 @@ struct Host {
     void background(bool toBackground, director::Application& app) {
         if (toBackground == backgrounded) return;
         backgrounded = toBackground;
-        if (toBackground) app.applicationDidEnterBackground();
-        else app.applicationWillEnterForeground();
+        if (toBackground)
+            app.applicationDidEnterBackground();
+        else
+            app.applicationWillEnterForeground();
     }
 };
 
@@ -272,8 +280,8 @@ void setWindowIcon(SDL_Window* window) {
         LK_LOGW(kTag, "no window icon in the resource folder");
         return;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.bytes().data(), icon.width(), icon.height(), 32,
-                                                              icon.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.bytes().data(), icon.width(), icon.height(), 32, icon.width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return;
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
@@ -302,8 +310,8 @@ bool createWindow(Host& host, const HostOptions& options, const director::Contex
         if (options.headless || SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
         size = defaultWindowSize(usable.w, usable.h);
     }
-    host.window = SDL_CreateWindow(options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   size.width, size.height, flags);
+    host.window = SDL_CreateWindow(options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!host.window) {
         LK_LOGE(kTag, "cannot open a window: %s", SDL_GetError());
         return false;
@@ -393,8 +401,10 @@ int runScript(Host& host, const HostOptions& options, director::Application& app
                 // frames.
                 for (int frames = static_cast<int>(std::lround(step.seconds * 60.0));
                      frames > 0 && !director.isEndRequested() && !host.backgrounded && !quitRequested();) {
-                    if (host.step(true)) --frames;
-                    else SDL_Delay(2);
+                    if (host.step(true))
+                        --frames;
+                    else
+                        SDL_Delay(2);
                 }
                 break;
             case ScriptStep::Kind::Tap:
@@ -403,25 +413,42 @@ int runScript(Host& host, const HostOptions& options, director::Application& app
                 host.touchEnded(kMouseTouchId, at);
                 host.step();
                 break;
-            case ScriptStep::Kind::Down: host.touchBegan(kMouseTouchId, at); host.step(); break;
-            case ScriptStep::Kind::Move: host.touchMoved(kMouseTouchId, at); host.step(); break;
-            case ScriptStep::Kind::Up: host.touchEnded(kMouseTouchId, at); host.step(); break;
+            case ScriptStep::Kind::Down:
+                host.touchBegan(kMouseTouchId, at);
+                host.step();
+                break;
+            case ScriptStep::Kind::Move:
+                host.touchMoved(kMouseTouchId, at);
+                host.step();
+                break;
+            case ScriptStep::Kind::Up:
+                host.touchEnded(kMouseTouchId, at);
+                host.step();
+                break;
             case ScriptStep::Kind::KeyBack:
                 director.handleKey(input::kKeyBack, true);
                 director.handleKey(input::kKeyBack, false);
                 host.step();
                 break;
-            case ScriptStep::Kind::FullScreen: host.toggleFullScreen(); host.step(); break;
+            case ScriptStep::Kind::FullScreen:
+                host.toggleFullScreen();
+                host.step();
+                break;
             case ScriptStep::Kind::Resize:
                 if (!host.resize(step.width, step.height)) {
-                    std::fprintf(stderr, "lukira: %s: line %d: cannot resize the window\n", options.scriptPath.c_str(),
-                                 step.line);
+                    std::fprintf(stderr, "lukira: %s: line %d: cannot resize the window\n",
+                                 options.scriptPath.c_str(), step.line);
                     return 3;
                 }
                 host.step();
                 break;
-            case ScriptStep::Kind::Minimize: host.background(true, app); break;
-            case ScriptStep::Kind::Restore: host.background(false, app); host.step(); break;
+            case ScriptStep::Kind::Minimize:
+                host.background(true, app);
+                break;
+            case ScriptStep::Kind::Restore:
+                host.background(false, app);
+                host.step();
+                break;
             case ScriptStep::Kind::Shot:
                 host.drawFrame();
                 if (!saveShot(host, options, step.name)) {
@@ -453,20 +480,33 @@ void logPeakMemory() {
 void handleEvent(Host& host, const SDL_Event& event, director::Application& app, bool& quit) {
     director::Director& director = director::Director::instance();
     switch (event.type) {
-        case SDL_QUIT: quit = true; break;
+        case SDL_QUIT:
+            quit = true;
+            break;
         // Losing focus is no reason to stop: the game goes on behind
         // other windows. Minimised, or sent away by the system, it rests.
         case SDL_APP_WILLENTERBACKGROUND:
-        case SDL_APP_DIDENTERBACKGROUND: host.background(true, app); break;
+        case SDL_APP_DIDENTERBACKGROUND:
+            host.background(true, app);
+            break;
         case SDL_APP_WILLENTERFOREGROUND:
-        case SDL_APP_DIDENTERFOREGROUND: host.background(false, app); break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            host.background(false, app);
+            break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED: host.updateSize(); break;
-                case SDL_WINDOWEVENT_MINIMIZED: host.background(true, app); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    host.updateSize();
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    host.background(true, app);
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED: host.background(false, app); break;
-                default: break;
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    host.background(false, app);
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -486,10 +526,14 @@ void handleEvent(Host& host, const SDL_Event& event, director::Application& app,
         case SDL_FINGERUP: {
             // Finger ids stay apart from the mouse's touch id 0.
             int id = 1 + static_cast<int>(event.tfinger.fingerId & 0x3FFFFFFF);
-            Vec2 at(event.tfinger.x * static_cast<float>(host.width), event.tfinger.y * static_cast<float>(host.height));
-            if (event.type == SDL_FINGERDOWN) host.touchBegan(id, at);
-            else if (event.type == SDL_FINGERMOTION) host.touchMoved(id, at);
-            else host.touchEnded(id, at);
+            Vec2 at(event.tfinger.x * static_cast<float>(host.width),
+                    event.tfinger.y * static_cast<float>(host.height));
+            if (event.type == SDL_FINGERDOWN)
+                host.touchBegan(id, at);
+            else if (event.type == SDL_FINGERMOTION)
+                host.touchMoved(id, at);
+            else
+                host.touchEnded(id, at);
             break;
         }
         case SDL_KEYDOWN:
@@ -503,7 +547,8 @@ void handleEvent(Host& host, const SDL_Event& event, director::Application& app,
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -558,7 +603,8 @@ bool hasUsableDisplay(bool started) {
 
 }  // namespace
 
-int runHost(const HostOptions& options, platform::Services& services, const ApplicationFactory& makeApplication) {
+int runHost(const HostOptions& options, platform::Services& services,
+            const ApplicationFactory& makeApplication) {
     if (options.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -579,7 +625,8 @@ int runHost(const HostOptions& options, platform::Services& services, const Appl
     director::Application* app = makeApplication(options);
     if (!app || !createWindow(host, options, app->initContextAttributes())) return 1;
     if (!app->applicationDidFinishLaunching()) return 1;
-    int code = options.headless ? (options.scriptPath.empty() ? 0 : runScript(host, options, *app)) : runWindow(host, *app);
+    int code = options.headless ? (options.scriptPath.empty() ? 0 : runScript(host, options, *app))
+                                : runWindow(host, *app);
     finishBeforeExit(host, *app);
     if (options.headless) logPeakMemory();
     host.frameLog.peak();

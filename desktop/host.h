@@ -30,6 +30,7 @@ inline constexpr const char* kNoDisplayMessage = "no display: run with --headles
 // script, a failed start or no display without --headless; 0 when the
 // application ends itself). A headless run logs when its first frame was
 // drawn and its peak memory at the end.
-int runHost(const HostOptions& options, platform::Services& services, const ApplicationFactory& makeApplication);
+int runHost(const HostOptions& options, platform::Services& services,
+            const ApplicationFactory& makeApplication);
 
 }  // namespace lk::desktop

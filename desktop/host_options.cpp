@@ -20,7 +20,6 @@ bool parseInt(const char* text, long min, long max, long& out) {
     return *text && end && *end == '\0' && errno == 0 && out >= min && out <= max;
 }
 
-
 bool parseStart(const std::string& text, HostOptions& options) {
     if (text == "splash" || text == "menu" || text == "chooser") {
         options.start = text;
@@ -90,18 +89,37 @@ std::string writtenOption(const char* argument) {
 bool apply(int code, const std::string& value, HostOptions& options, std::string& error) {
     long number = 0;
     switch (code) {
-        case kScript: options.scriptPath = value; return true;
-        case kShots: options.shotsDir = value; return true;
-        case kDataDir: options.dataDir = value; return true;
-        case kGallery: options.galleryDir = value; return true;
-        case kResources: options.resourcesDir = value; return true;
-        case kContentBase: options.contentBase = value; return true;
-        case kMoreAppsUrl: options.moreAppsUrl = value; return true;
-        case kSoundLog: options.soundLog = value; return true;
-        case kFrameLog: options.frameLog = value; return true;
+        case kScript:
+            options.scriptPath = value;
+            return true;
+        case kShots:
+            options.shotsDir = value;
+            return true;
+        case kDataDir:
+            options.dataDir = value;
+            return true;
+        case kGallery:
+            options.galleryDir = value;
+            return true;
+        case kResources:
+            options.resourcesDir = value;
+            return true;
+        case kContentBase:
+            options.contentBase = value;
+            return true;
+        case kMoreAppsUrl:
+            options.moreAppsUrl = value;
+            return true;
+        case kSoundLog:
+            options.soundLog = value;
+            return true;
+        case kFrameLog:
+            options.frameLog = value;
+            return true;
         case kWindow:
             if (parseWindowSize(value, options.windowWidth, options.windowHeight)) return true;
-            error = "--window needs WIDTHxHEIGHT from 16 to 16384 each, e.g. 1024x768 (not \"" + value + "\")";
+            error =
+                "--window needs WIDTHxHEIGHT from 16 to 16384 each, e.g. 1024x768 (not \"" + value + "\")";
             return false;
         case kSeed:
             if (parseInt(value.c_str(), 0, 0xFFFFFFFFL, number)) {
@@ -112,9 +130,11 @@ bool apply(int code, const std::string& value, HostOptions& options, std::string
             return false;
         case kStart:
             if (parseStart(value, options)) return true;
-            error = "--start needs splash, menu, chooser or canvas:N with N from 0 to 29 (not \"" + value + "\")";
+            error =
+                "--start needs splash, menu, chooser or canvas:N with N from 0 to 29 (not \"" + value + "\")";
             return false;
-        default: return true;
+        default:
+            return true;
     }
 }
 
@@ -124,7 +144,8 @@ bool parseWindowSize(const std::string& text, int& width, int& height) {
     size_t x = text.find('x');
     if (x == std::string::npos) return false;
     long w = 0, h = 0;
-    if (!parseInt(text.substr(0, x).c_str(), 16, 16384, w) || !parseInt(text.substr(x + 1).c_str(), 16, 16384, h))
+    if (!parseInt(text.substr(0, x).c_str(), 16, 16384, w) ||
+        !parseInt(text.substr(x + 1).c_str(), 16, 16384, h))
         return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
@@ -137,11 +158,13 @@ const char* hostUsage() {
            "  -V, --version            show the version and leave\n"
            "      --fullscreen         start in full screen (F11 switches)\n"
            "      --window WxH         window size in pixels (default 4:3, 80 % of the display)\n"
-           "      --data-dir DIR       where work, settings and photos are kept (default ~/.local/share/lukira)\n"
+           "      --data-dir DIR       where work, settings and photos are kept (default "
+           "~/.local/share/lukira)\n"
            "      --gallery DIR        where photos are copied (default the pictures folder's Lukira)\n"
            "      --resources DIR      the game's resource folder, or a zip archive of it\n"
            "                           (default found beside the program)\n"
-           "      --start SCREEN       first screen: splash (default), menu, chooser or canvas:N (N 0 to 29)\n"
+           "      --start SCREEN       first screen: splash (default), menu, chooser or canvas:N (N 0 to "
+           "29)\n"
            "      --content-base URL   address of the launch reports (empty: none are sent)\n"
            "      --more-apps-url URL  address of the more-apps page\n"
            "      --seed N             seed of the game's random numbers (0 to 4294967295)\n"
@@ -168,17 +191,34 @@ bool parseHostOptions(int argc, const char* const* argv, HostOptions& options, s
         if (code == -1) break;
         const std::string written = writtenOption(arguments[optind - 1]);
         switch (code) {
-            case kHelp: options.help = true; break;
-            case kVersion: options.version = true; break;
-            case kHeadless: options.headless = true; break;
-            case kFullscreen: options.fullscreen = true; break;
-            case kDemo: options.demo = true; break;
-            case kNoSaveWait: options.waitForSaves = false; break;
-            case ':': error = written + " needs a value"; return false;
+            case kHelp:
+                options.help = true;
+                break;
+            case kVersion:
+                options.version = true;
+                break;
+            case kHeadless:
+                options.headless = true;
+                break;
+            case kFullscreen:
+                options.fullscreen = true;
+                break;
+            case kDemo:
+                options.demo = true;
+                break;
+            case kNoSaveWait:
+                options.waitForSaves = false;
+                break;
+            case ':':
+                error = written + " needs a value";
+                return false;
             case '?':
-                if (optopt >= kHeadless) error = written + " takes no value";
-                else if (optopt) error = std::string("unknown option -") + static_cast<char>(optopt);
-                else error = "unknown or ambiguous option " + written;
+                if (optopt >= kHeadless)
+                    error = written + " takes no value";
+                else if (optopt)
+                    error = std::string("unknown option -") + static_cast<char>(optopt);
+                else
+                    error = "unknown or ambiguous option " + written;
                 return false;
             default:
                 if (!apply(code, optarg ? optarg : "", options, error)) return false;

@@ -27,8 +27,8 @@ struct HostOptions {
     int windowWidth = 0;
     int windowHeight = 0;
     std::optional<uint32_t> seed;
-    std::string start = "splash";  // splash, menu, chooser or canvas:N
-    int startPicture = -1;         // N of canvas:N
+    std::string start = "splash";            // splash, menu, chooser or canvas:N
+    int startPicture = -1;                   // N of canvas:N
     std::optional<std::string> contentBase;  // given, even empty: replaces the settings file's
     std::string moreAppsUrl;
     std::string soundLog;  // --sound-log FILE: one line per music or effect start

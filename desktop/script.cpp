@@ -1,10 +1,10 @@
 #include "desktop/script.h"
 
-#include "desktop/host_options.h"
-
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+
+#include "desktop/host_options.h"
 
 namespace lk::desktop {
 namespace {
@@ -54,7 +54,8 @@ Script parseScript(const std::string& text) {
             step.kind = ScriptStep::Kind::Wait;
             if (w.size() != 2 || !parseNumber(w[1], step.seconds) || step.seconds < 0 ||
                 step.seconds > kLongestWait)
-                return fail("wait needs one number of seconds, from 0 to " + std::to_string(int(kLongestWait)));
+                return fail("wait needs one number of seconds, from 0 to " +
+                            std::to_string(int(kLongestWait)));
         } else if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
             step.kind = verb == "tap"    ? ScriptStep::Kind::Tap
                         : verb == "down" ? ScriptStep::Kind::Down
@@ -63,7 +64,8 @@ Script parseScript(const std::string& text) {
             if (w.size() != 3 || !parseNumber(w[1], step.point.x) || !parseNumber(w[2], step.point.y))
                 return fail(verb + " needs two numbers X Y");
         } else if (verb == "key") {
-            if (w.size() != 2 || (w[1] != "back" && w[1] != "f11")) return fail("key knows only 'back' and 'f11'");
+            if (w.size() != 2 || (w[1] != "back" && w[1] != "f11"))
+                return fail("key knows only 'back' and 'f11'");
             step.kind = w[1] == "back" ? ScriptStep::Kind::KeyBack : ScriptStep::Kind::FullScreen;
         } else if (verb == "window") {
             step.kind = ScriptStep::Kind::Resize;

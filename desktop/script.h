@@ -21,7 +21,7 @@ struct ScriptStep {
     Vec2 point;            // Tap, Down, Move, Up
     int width = 0;         // Resize, in window pixels
     int height = 0;
-    std::string name;      // Shot: a bare file name ending in ".png"
+    std::string name;  // Shot: a bare file name ending in ".png"
     int line = 0;
 };
 

@@ -9,7 +9,8 @@ namespace {
 
 class SoundLog : public sound::SoundService {
 public:
-    SoundLog(std::ofstream out, sound::SoundServiceMaker real) : out_(std::move(out)), makeReal_(std::move(real)) {}
+    SoundLog(std::ofstream out, sound::SoundServiceMaker real)
+        : out_(std::move(out)), makeReal_(std::move(real)) {}
 
     void playBackgroundMusic(const std::string& path, bool loop) override {
         line("music " + path + (loop ? " loop" : " once"));

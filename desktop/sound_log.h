@@ -1,9 +1,8 @@
 // --sound-log FILE: a sound service that passes every call on to the real
 // one (made by `real` on first use, so the headless host has chosen its
-// audio driver by then; the recording service when it makes none) and writes one line per start or stop of music or an effect to
-// FILE, flushed at once, so a scripted run can show what was heard and in
-// what order. Lines: "music PATH loop|once", "music stop", "effect PATH",
-// "effects stop". Main thread only.
+// audio driver by then; the recording service when it makes none) and writes one line per start or stop of
+// music or an effect to FILE, flushed at once, so a scripted run can show what was heard and in what order.
+// Lines: "music PATH loop|once", "music stop", "effect PATH", "effects stop". Main thread only.
 #pragma once
 
 #include <memory>

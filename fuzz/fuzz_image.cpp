@@ -16,8 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const lk::image::Budget budget{512, 512};
     std::string error;
     lk::image::Image image = lk::image::decodeImage(data, size, budget, &error);
-    if (!image.empty() && (image.width() > budget.maxWidth || image.height() > budget.maxHeight)) std::abort();
-    if (!image.empty() && image.bytes().size() != static_cast<size_t>(image.width()) * image.height() * 4) std::abort();
+    if (!image.empty() && (image.width() > budget.maxWidth || image.height() > budget.maxHeight))
+        std::abort();
+    if (!image.empty() && image.bytes().size() != static_cast<size_t>(image.width()) * image.height() * 4)
+        std::abort();
     if (image.empty() && error.empty()) std::abort();
     return 0;
 }

@@ -43,8 +43,8 @@ const fs::path& folder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fs::path file = folder() / "song.json";
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                  static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     TaviAudio::_arrMelody.clear();
     TaviAudio::_idxArrMelody = 0;
     TaviAudio::setButtonMelodyData("song.json");

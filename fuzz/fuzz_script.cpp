@@ -8,7 +8,8 @@
 #include "desktop/script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    lk::desktop::Script script = lk::desktop::parseScript(std::string(reinterpret_cast<const char*>(data), size));
+    lk::desktop::Script script =
+        lk::desktop::parseScript(std::string(reinterpret_cast<const char*>(data), size));
     if (!script.ok) return 0;
     for (const lk::desktop::ScriptStep& step : script.steps) {
         if (step.kind == lk::desktop::ScriptStep::Kind::Wait && !(step.seconds >= 0 && step.seconds <= 86400))

@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fs::remove_all(folder());
     fs::create_directories(target);
     const fs::path zip = target / "dat.zip";
-    std::ofstream(zip, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(zip, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     TaviRes::unzipFile(zip.string(), true, size % 2 ? "pw" : "");
     // Everything must stay under target/.
     for (const auto& item : fs::directory_iterator(folder()))

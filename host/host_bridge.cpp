@@ -76,14 +76,17 @@ int getVersionSDK() { return callInt("getVersionSDK"); }
 bool isInternetAvailable() { return callBool("hasInternetAccess"); }
 std::string getUUID() { return callString("getUUID", {}, {}); }
 std::string getCountry() { return callString("getCountry", {}, {}); }
-std::string getStringFromURL(const std::string& url) { return callString("getStringFromURL", {kStringCode}, {url}); }
+std::string getStringFromURL(const std::string& url) {
+    return callString("getStringFromURL", {kStringCode}, {url});
+}
 std::string getPackageName() { return callString("getPackageName", {}, {}); }
 
 void shareApp(const std::string& text) { callVoid(kWrapperClass, "shareText", {kStringCode}, {text}); }
 void shareUrl(const std::string& text) { callVoid(kLibraryWrapperClass, "shareText", {kStringCode}, {text}); }
 
 float getSoundDuration(const std::string& path) {
-    Value result = callStatic(kWrapperClass, "getSoundDuration", signature({kStringCode}, kFloatCode), {path});
+    Value result =
+        callStatic(kWrapperClass, "getSoundDuration", signature({kStringCode}, kFloatCode), {path});
     const float* value = std::get_if<float>(&result);
     return value != nullptr ? *value : 0.0f;
 }

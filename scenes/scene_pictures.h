@@ -32,7 +32,8 @@ inline lk::RefPtr<lk::nodes::MenuItemImage> button(const std::string& normal, co
                                                    lk::nodes::MenuItem::Callback callback = nullptr) {
     lk::RefPtr<lk::nodes::Sprite> normalPicture = sheet(normal);
     lk::RefPtr<lk::nodes::Sprite> pressedPicture = sheet(pressed);
-    return lk::nodes::MenuItemImage::create(normalPicture.get(), pressedPicture.get(), nullptr, std::move(callback));
+    return lk::nodes::MenuItemImage::create(normalPicture.get(), pressedPicture.get(), nullptr,
+                                            std::move(callback));
 }
 
 }  // namespace pictures

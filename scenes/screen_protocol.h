@@ -39,8 +39,9 @@ lk::RefPtr<lk::scene::Scene> makeScene(int tag = 1) {
 template <typename T, typename = void>
 struct HasTouchCancelled : std::false_type {};
 template <typename T>
-struct HasTouchCancelled<T, std::void_t<decltype(std::declval<T&>().onTouchCancelled(
-                                std::declval<const lk::input::Touch&>()))>> : std::true_type {};
+struct HasTouchCancelled<
+    T, std::void_t<decltype(std::declval<T&>().onTouchCancelled(std::declval<const lk::input::Touch&>()))>>
+    : std::true_type {};
 
 // A one-by-one touch listener that swallows what it claims, bound to the
 // layer's onTouchBegan, onTouchMoved and onTouchEnded, with the layer's
@@ -62,8 +63,8 @@ void listenToTouches(T* layer) {
             layer->onTouchEnded(touch);
         }
     };
-    lk::director::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener.get(),
-                                                                                                 layer);
+    lk::director::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
+        listener.get(), layer);
 }
 
 // A key listener bound to the layer's onKeyPressed(keyCode).
@@ -71,8 +72,8 @@ template <typename T>
 void listenToKeys(T* layer) {
     auto listener = lk::input::EventKeyboardListener::create();
     listener->onKeyPressed = [layer](int keyCode) { layer->onKeyPressed(keyCode); };
-    lk::director::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener.get(),
-                                                                                                 layer);
+    lk::director::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
+        listener.get(), layer);
 }
 
 // Replaces the running scene at the next frame: behind a fade to black of

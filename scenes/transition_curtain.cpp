@@ -2,6 +2,9 @@
 // the game's title slides in from the left, an eraser running ahead of it,
 // and on the next screen slides away to the left, the eraser sweeping in
 // from the right ahead of it.
+#include <string>
+#include <vector>
+
 #include "engine/actions/delay_time.h"
 #include "engine/actions/move_by.h"
 #include "engine/actions/scale_to.h"
@@ -12,9 +15,6 @@
 #include "scenes/custom_var.h"
 #include "scenes/scene_pictures.h"
 #include "services/tavi_res.h"
-
-#include <string>
-#include <vector>
 
 using lk::actions::DelayTime;
 using lk::actions::MoveBy;
@@ -61,9 +61,10 @@ void CustomVar::transisiIn(lk::scene::Node* layer, bool offset) {
 
     sprites.curtain->runAction(MoveBy::create(0.35f, {1366, 0}));
     sprites.title->runAction(MoveBy::create(0.35f, {1366, 0}));
-    sprites.title->runAction(
-        Sequence::create(DelayTime::create(0.3f), ScaleTo::create(0.15f, 0.75f), ScaleTo::create(0.15f, 1.0f)));
-    sprites.eraser->runAction(Sequence::create(MoveBy::create(0.35f, {1366, 0}), MoveBy::create(0.15f, {485, 0})));
+    sprites.title->runAction(Sequence::create(DelayTime::create(0.3f), ScaleTo::create(0.15f, 0.75f),
+                                              ScaleTo::create(0.15f, 1.0f)));
+    sprites.eraser->runAction(
+        Sequence::create(MoveBy::create(0.35f, {1366, 0}), MoveBy::create(0.15f, {485, 0})));
     addCurtainSprites(layer, sprites);
 }
 

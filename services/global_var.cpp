@@ -87,7 +87,8 @@ lk::Rect GlobalVar::cloneBoundingBoxWithScale(lk::scene::Node* node, float scale
 void GlobalVar::layerCleanup(lk::scene::Node* layer) {
     layer->unscheduleAllCallbacks();
     layer->stopAllActions();
-    std::vector<lk::RefPtr<lk::scene::Node>> children(layer->getChildren().begin(), layer->getChildren().end());
+    std::vector<lk::RefPtr<lk::scene::Node>> children(layer->getChildren().begin(),
+                                                      layer->getChildren().end());
     for (auto& child : children) {
         child->stopAllActions();
         child->unscheduleAllCallbacks();
@@ -118,7 +119,8 @@ void GlobalVar::shuffle(int* values, int count) {
 void GlobalVar::addChildNodeToButton(lk::scene::Node* overlay, lk::scene::Node* pressedOverlay,
                                      lk::scene::Node* disabledOverlay, lk::nodes::MenuItemImage* button,
                                      bool keepPlace, float dx, float dy) {
-    lk::scene::Node* images[3] = {button->getNormalImage(), button->getSelectedImage(), button->getDisabledImage()};
+    lk::scene::Node* images[3] = {button->getNormalImage(), button->getSelectedImage(),
+                                  button->getDisabledImage()};
     lk::scene::Node* overlays[3] = {overlay, pressedOverlay, disabledOverlay};
     lk::Size size = button->getContentSize();
     for (int i = 0; i < 3; ++i) {
@@ -142,8 +144,8 @@ namespace {
 lk::RefPtr<lk::nodes::Sprite> copySprite(const lk::nodes::Sprite* sprite) {
     auto copy = lk::nodes::Sprite::createWithTexture(lk::RefPtr<lk::nodes::Texture>(sprite->getTexture()));
     if (!copy) copy = lk::nodes::Sprite::create();
-    if (sprite->getTexture()) copy->initWithTexture(lk::RefPtr<lk::nodes::Texture>(sprite->getTexture()),
-                                                    sprite->getTextureRect());
+    if (sprite->getTexture())
+        copy->initWithTexture(lk::RefPtr<lk::nodes::Texture>(sprite->getTexture()), sprite->getTextureRect());
     copy->setScaleX(sprite->getScaleX());
     copy->setScaleY(sprite->getScaleY());
     copy->setPosition(sprite->getPosition());
@@ -158,8 +160,8 @@ lk::RefPtr<lk::nodes::Sprite> copySprite(const lk::nodes::Sprite* sprite) {
 
 }  // namespace
 
-void GlobalVar::addChildNodeToButton(lk::nodes::Sprite* sprite, lk::nodes::MenuItemImage* button, bool keepPlace,
-                                     float dx, float dy) {
+void GlobalVar::addChildNodeToButton(lk::nodes::Sprite* sprite, lk::nodes::MenuItemImage* button,
+                                     bool keepPlace, float dx, float dy) {
     auto pressedCopy = copySprite(sprite);
     auto disabledCopy = copySprite(sprite);
     addChildNodeToButton(sprite, pressedCopy.get(), disabledCopy.get(), button, keepPlace, dx, dy);

@@ -50,10 +50,10 @@ public:
     static void addChildNodeToButton(lk::scene::Node* overlay, lk::scene::Node* pressedOverlay,
                                      lk::scene::Node* disabledOverlay, lk::nodes::MenuItemImage* button,
                                      bool keepPlace, float dx, float dy);
-    static void addChildNodeToButton(lk::nodes::Sprite* sprite, lk::nodes::MenuItemImage* button, bool keepPlace,
-                                     float dx, float dy);
-    static void addChildNodeToButton(lk::nodes::Label* label, lk::nodes::MenuItemImage* button, bool keepPlace,
-                                     float dx, float dy);
+    static void addChildNodeToButton(lk::nodes::Sprite* sprite, lk::nodes::MenuItemImage* button,
+                                     bool keepPlace, float dx, float dy);
+    static void addChildNodeToButton(lk::nodes::Label* label, lk::nodes::MenuItemImage* button,
+                                     bool keepPlace, float dx, float dy);
 
     // The value padded with leading zeros to `digits` places (1 to 6).
     static void setLabelWithValue(lk::nodes::Label* label, int value, int digits);
@@ -62,7 +62,8 @@ public:
 
     static void setAnchor(lk::scene::Node* node, lk::Vec2 anchor);
     static lk::Rect cloneBoundingBoxWithScale(lk::scene::Node* node, float scale);
-    static lk::Rect cloneBoundingBoxWithScale(lk::scene::Node* node, float scaleX, float scaleY, float dx, float dy);
+    static lk::Rect cloneBoundingBoxWithScale(lk::scene::Node* node, float scaleX, float scaleY, float dx,
+                                              float dy);
 
     static void layerCleanup(lk::scene::Node* layer);
 

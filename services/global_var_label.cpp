@@ -23,9 +23,9 @@ std::string twoDigits(int value) {
 }
 
 lk::RefPtr<lk::nodes::Label> copyLabel(const lk::nodes::Label* label) {
-    auto copy = lk::nodes::Label::createWithTTF(label->getString(), label->getFontFile(), label->getFontSize(),
-                                                label->getDimensions(), label->getHorizontalAlignment(),
-                                                label->getVerticalAlignment());
+    auto copy = lk::nodes::Label::createWithTTF(
+        label->getString(), label->getFontFile(), label->getFontSize(), label->getDimensions(),
+        label->getHorizontalAlignment(), label->getVerticalAlignment());
     copy->setColor(label->getColor());
     copy->setTextColor(label->getTextColor());
     copy->setPosition(label->getPosition());
@@ -46,8 +46,8 @@ void GlobalVar::setLabelTimer(lk::nodes::Label* label, int seconds) {
     label->setString(twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60));
 }
 
-void GlobalVar::addChildNodeToButton(lk::nodes::Label* label, lk::nodes::MenuItemImage* button, bool keepPlace,
-                                     float dx, float dy) {
+void GlobalVar::addChildNodeToButton(lk::nodes::Label* label, lk::nodes::MenuItemImage* button,
+                                     bool keepPlace, float dx, float dy) {
     auto pressedCopy = copyLabel(label);
     auto disabledCopy = copyLabel(label);
     addChildNodeToButton(static_cast<lk::scene::Node*>(label), pressedCopy.get(), disabledCopy.get(), button,

@@ -33,7 +33,9 @@ constexpr unsigned int kNothingStarted = static_cast<unsigned int>(-1);
 
 lk::sound::SoundService& sound() { return lk::sound::service(); }
 
-unsigned int asSoundId(int id) { return id == lk::sound::kNoEffect ? kNothingStarted : static_cast<unsigned int>(id); }
+unsigned int asSoundId(int id) {
+    return id == lk::sound::kNoEffect ? kNothingStarted : static_cast<unsigned int>(id);
+}
 
 }  // namespace
 
@@ -125,9 +127,13 @@ unsigned int TaviAudio::playEffect(std::string name, float volume, bool loop, bo
     return asSoundId(sound().playEffect(path, loop, 1.0f, 0.0f, volume));
 }
 
-unsigned int TaviAudio::playEffectLoop(std::string name, bool rawPath) { return playEffect(name, 1.0f, true, rawPath); }
+unsigned int TaviAudio::playEffectLoop(std::string name, bool rawPath) {
+    return playEffect(name, 1.0f, true, rawPath);
+}
 
-unsigned int TaviAudio::playVoice(std::string name, bool rawPath) { return playEffect(name, 1.0f, false, rawPath); }
+unsigned int TaviAudio::playVoice(std::string name, bool rawPath) {
+    return playEffect(name, 1.0f, false, rawPath);
+}
 
 void TaviAudio::preloadEffect(std::string name, bool rawPath) {
     std::string path;

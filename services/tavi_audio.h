@@ -38,7 +38,8 @@ public:
     static void setVolume(lk::scene::Node* layer, float duration, float target);
 
     // The sound id, or all ones (-1) when nothing was started.
-    static unsigned int playEffect(std::string name, float volume = 1.0f, bool loop = false, bool rawPath = false);
+    static unsigned int playEffect(std::string name, float volume = 1.0f, bool loop = false,
+                                   bool rawPath = false);
     static unsigned int playEffectLoop(std::string name, bool rawPath);
     static unsigned int playVoice(std::string name, bool rawPath);
     static void preloadEffect(std::string name, bool rawPath);

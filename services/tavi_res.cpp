@@ -59,7 +59,8 @@ std::string TaviRes::localizedFile(const std::string& path) {
     std::string folder = languageFolder();
     if (folder.empty()) return path;
     std::string translated = folder + path;
-    return lk::storage::FileUtils::instance().exists(respath + deviceFolder() + translated) ? translated : path;
+    return lk::storage::FileUtils::instance().exists(respath + deviceFolder() + translated) ? translated
+                                                                                            : path;
 }
 
 void TaviRes::reportIfMissing(const std::string& path) {
@@ -99,7 +100,8 @@ void TaviRes::loadTexturePack(std::string name) {
         TaviUserData::SaveBoolData("assetLoaded", false);
     }
     auto& frames = lk::nodes::SpriteFrameCache::shared();
-    if (!frames.isSpriteFramesWithFileLoaded(path + ".plist")) frames.addSpriteFramesWithFile(path + ".plist", path + ".png");
+    if (!frames.isSpriteFramesWithFileLoaded(path + ".plist"))
+        frames.addSpriteFramesWithFile(path + ".plist", path + ".png");
     std::string folder = languageFolder();
     if (folder.empty()) return;
     // Loaded second, so its frames replace the untranslated ones of the same name.
@@ -113,7 +115,8 @@ void TaviRes::unloadTexturePack(std::string name) {
     if (mode != 1) return;
     std::string path = getTexturePackPath(name);
     auto& frames = lk::nodes::SpriteFrameCache::shared();
-    if (frames.isSpriteFramesWithFileLoaded(path + ".plist")) frames.removeSpriteFramesFromFile(path + ".plist");
+    if (frames.isSpriteFramesWithFileLoaded(path + ".plist"))
+        frames.removeSpriteFramesFromFile(path + ".plist");
     // Whatever the language is now: it may have changed since the sheet was loaded.
     std::string translated = respath + deviceFolder() + kEnglishFolder + kSheetFolder + name;
     if (frames.isSpriteFramesWithFileLoaded(translated + ".plist"))
@@ -127,15 +130,24 @@ lk::Vec2 TaviRes::getButtonPosition(lk::nodes::Sprite* sprite, int positionCode)
     float fullX = w - w * pressedScale, fullY = h - h * pressedScale;
     float halfX = fullX * 0.5f, halfY = fullY * 0.5f;
     switch (positionCode) {
-        case 0: return {halfX, halfY};
-        case 1: return {halfX, fullY};
-        case 2: return {fullX, fullY};
-        case 3: return {fullX, halfY};
-        case 4: return {fullX, 0};
-        case 5: return {halfX, 0};
-        case 6: return {0, 0};
-        case 7: return {0, halfY};
-        default: return {0, fullY};
+        case 0:
+            return {halfX, halfY};
+        case 1:
+            return {halfX, fullY};
+        case 2:
+            return {fullX, fullY};
+        case 3:
+            return {fullX, halfY};
+        case 4:
+            return {fullX, 0};
+        case 5:
+            return {halfX, 0};
+        case 6:
+            return {0, 0};
+        case 7:
+            return {0, halfY};
+        default:
+            return {0, fullY};
     }
 }
 
@@ -153,9 +165,9 @@ void TaviRes::applyPressedLook(lk::nodes::Sprite* sprite, int positionCode) {
     sprite->setPosition(getButtonPosition(sprite, positionCode));
 }
 
-TaviRes::ButtonImages TaviRes::makeButtonImages(const std::string& normalName, const std::string& disabledName,
-                                                int positionCode, bool asFile, bool invertStates,
-                                                bool greyDisabled) {
+TaviRes::ButtonImages TaviRes::makeButtonImages(const std::string& normalName,
+                                                const std::string& disabledName, int positionCode,
+                                                bool asFile, bool invertStates, bool greyDisabled) {
     ButtonImages images{createSprite(normalName, asFile), createSprite(normalName, asFile),
                         createSprite(disabledName, asFile)};
     if (invertStates) {
@@ -168,9 +180,10 @@ TaviRes::ButtonImages TaviRes::makeButtonImages(const std::string& normalName, c
 }
 
 lk::RefPtr<lk::nodes::MenuItemImage> TaviRes::createButton(std::string normalName, std::string disabledName,
-                                                           ButtonCallback callback, int positionCode, int asFile,
-                                                           bool invertStates) {
-    ButtonImages images = makeButtonImages(normalName, disabledName, positionCode, asFile != 0, invertStates, true);
+                                                           ButtonCallback callback, int positionCode,
+                                                           int asFile, bool invertStates) {
+    ButtonImages images =
+        makeButtonImages(normalName, disabledName, positionCode, asFile != 0, invertStates, true);
     return lk::nodes::MenuItemImage::create(images.normal.get(), images.pressed.get(), images.disabled.get(),
                                             std::move(callback));
 }
@@ -181,7 +194,8 @@ lk::RefPtr<lk::nodes::MenuItemImage> TaviRes::createButton(std::string name, But
 }
 
 lk::RefPtr<lk::nodes::MenuItemImage> TaviRes::createButton(std::string name, int positionCode, int asFile) {
-    return createButton(name, [](lk::scene::Node*) {}, positionCode, asFile);
+    return createButton(
+        name, [](lk::scene::Node*) {}, positionCode, asFile);
 }
 
 lk::RefPtr<lk::nodes::MenuItemImage> TaviRes::createButton(std::string normalName, std::string pressedName,
@@ -196,16 +210,20 @@ lk::RefPtr<lk::nodes::MenuItemImage> TaviRes::createButton(std::string normalNam
 void TaviRes::initButton(lk::nodes::MenuItemImage* button, std::string name, ButtonCallback callback,
                          int positionCode, int asFile) {
     ButtonImages images = makeButtonImages(name, name, positionCode, asFile != 0, false, false);
-    button->initWithImages(images.normal.get(), images.pressed.get(), images.disabled.get(), std::move(callback));
+    button->initWithImages(images.normal.get(), images.pressed.get(), images.disabled.get(),
+                           std::move(callback));
 }
 
 void TaviRes::initButton(lk::nodes::MenuItemImage* button, std::string normalName, std::string disabledName,
                          ButtonCallback callback, int positionCode, int asFile, bool invertStates) {
-    ButtonImages images = makeButtonImages(normalName, disabledName, positionCode, asFile != 0, invertStates, true);
-    button->initWithImages(images.normal.get(), images.pressed.get(), images.disabled.get(), std::move(callback));
+    ButtonImages images =
+        makeButtonImages(normalName, disabledName, positionCode, asFile != 0, invertStates, true);
+    button->initWithImages(images.normal.get(), images.pressed.get(), images.disabled.get(),
+                           std::move(callback));
 }
 
-lk::RefPtr<lk::nodes::SpriteFrame> TaviRes::getSpriteFrameWithAdditionalRect(std::string name, lk::Rect rect) {
+lk::RefPtr<lk::nodes::SpriteFrame> TaviRes::getSpriteFrameWithAdditionalRect(std::string name,
+                                                                             lk::Rect rect) {
     if (mode == 1) {
         auto* frame = lk::nodes::SpriteFrameCache::shared().getSpriteFrameByName(frameName(name));
         if (!frame) return nullptr;
@@ -224,7 +242,9 @@ lk::RefPtr<lk::nodes::SpriteFrame> TaviRes::getSpriteFrameWithAdditionalRect(std
 void TaviRes::setParticleTexture(lk::nodes::ParticleSystem* particles, std::string name, bool asFile) {
     if (mode == 1 && !asFile) {
         auto sprite = createSprite(name, false);
-        if (sprite && sprite->getTexture()) particles->setTextureWithRect(lk::RefPtr<lk::nodes::Texture>(sprite->getTexture()), sprite->getTextureRect());
+        if (sprite && sprite->getTexture())
+            particles->setTextureWithRect(lk::RefPtr<lk::nodes::Texture>(sprite->getTexture()),
+                                          sprite->getTextureRect());
         return;
     }
     if (mode != 0 && !asFile) return;

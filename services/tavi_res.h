@@ -64,14 +64,15 @@ public:
     static std::string localizedFile(const std::string& path);
 
     static lk::RefPtr<lk::nodes::MenuItemImage> createButton(std::string normalName, std::string disabledName,
-                                                             ButtonCallback callback, int positionCode, int asFile,
-                                                             bool invertStates);
+                                                             ButtonCallback callback, int positionCode,
+                                                             int asFile, bool invertStates);
     static lk::RefPtr<lk::nodes::MenuItemImage> createButton(std::string name, ButtonCallback callback,
                                                              int positionCode, int asFile);
     static lk::RefPtr<lk::nodes::MenuItemImage> createButton(std::string name, int positionCode, int asFile);
     static lk::RefPtr<lk::nodes::MenuItemImage> createButton(std::string normalName, std::string pressedName,
-                                                             std::string disabledName, ButtonCallback callback,
-                                                             int positionCode, int asFile);
+                                                             std::string disabledName,
+                                                             ButtonCallback callback, int positionCode,
+                                                             int asFile);
     static void initButton(lk::nodes::MenuItemImage* button, std::string name, ButtonCallback callback,
                            int positionCode, int asFile);
     static void initButton(lk::nodes::MenuItemImage* button, std::string normalName, std::string disabledName,
@@ -79,7 +80,8 @@ public:
     // Lower-left offset of the pressed image inside the button's box.
     static lk::Vec2 getButtonPosition(lk::nodes::Sprite* sprite, int positionCode);
 
-    static lk::RefPtr<lk::nodes::SpriteFrame> getSpriteFrameWithAdditionalRect(std::string name, lk::Rect rect);
+    static lk::RefPtr<lk::nodes::SpriteFrame> getSpriteFrameWithAdditionalRect(std::string name,
+                                                                               lk::Rect rect);
     static void setParticleTexture(lk::nodes::ParticleSystem* particles, std::string name, bool asFile);
 
     // Labels; font paths take the resource root in front.
@@ -88,14 +90,14 @@ public:
         float fontSize = 24;
     };
     static lk::RefPtr<lk::nodes::Label> createLabelTTF(std::string text, std::string fontFile, float fontSize,
-                                                      lk::Size dimensions, lk::nodes::TextHAlignment hAlign,
-                                                      lk::nodes::TextVAlignment vAlign);
+                                                       lk::Size dimensions, lk::nodes::TextHAlignment hAlign,
+                                                       lk::nodes::TextVAlignment vAlign);
     static lk::RefPtr<lk::nodes::Label> createLabelTTF(FontConfig fontConfig, std::string text,
-                                                      lk::nodes::TextHAlignment hAlign, int maxLineWidth);
+                                                       lk::nodes::TextHAlignment hAlign, int maxLineWidth);
     static lk::RefPtr<lk::nodes::Label> createLabelSystemFont(std::string text, std::string fontName,
-                                                             float fontSize, lk::Size dimensions,
-                                                             lk::nodes::TextHAlignment hAlign,
-                                                             lk::nodes::TextVAlignment vAlign);
+                                                              float fontSize, lk::Size dimensions,
+                                                              lk::nodes::TextHAlignment hAlign,
+                                                              lk::nodes::TextVAlignment vAlign);
 
     // Models (no screen uses them; drawn flat).
     static lk::RefPtr<lk::nodes::Sprite3D> createSprite3D(std::string name, bool asFile);
@@ -178,15 +180,16 @@ public:
 
     // Reads the skeleton into the pool and returns its data; nullptr (and no
     // entry) when its files cannot be read, as the runtime's log line says.
-    static lk::skeleton::SkeletonData* preloadSkeletonData(std::string jsonName, std::string atlasName, float scale);
+    static lk::skeleton::SkeletonData* preloadSkeletonData(std::string jsonName, std::string atlasName,
+                                                           float scale);
     static lk::skeleton::SkeletonData* preloadSkeletonData(std::string name, float scale);
     static lk::skeleton::SkeletonData* getPreloadedSkeletonDataByName(std::string name);
     // From the pooled data when present (the node then shares it), else from
     // the files at `scale`. atlasName "samadenganjson": the same as `name`.
     static lk::RefPtr<lk::skeleton::SkeletonAnimation> createSkeletonByDataName(
         std::string name, float scale = 1.0f, std::string atlasName = "samadenganjson");
-    static void initSkeletonByDataName(lk::skeleton::SkeletonAnimation* node, std::string name, float scale = 1.0f,
-                                       std::string atlasName = "samadenganjson");
+    static void initSkeletonByDataName(lk::skeleton::SkeletonAnimation* node, std::string name,
+                                       float scale = 1.0f, std::string atlasName = "samadenganjson");
     static void unloadSkeletonData(lk::skeleton::SkeletonData* data);
     // `name` with or without "spine/", but without an ending.
     static void unloadSkeletonDataByName(std::string name);

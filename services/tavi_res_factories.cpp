@@ -1,30 +1,30 @@
 // TaviRes's further factories: labels and models, each under the resource root.
+#include "engine/base/log.h"
 #include "engine/nodes/sprite3d.h"
 #include "engine/nodes/texture_cache.h"
 #include "engine/storage/file_utils.h"
 #include "engine/storage/key_value_store.h"
-#include "engine/base/log.h"
 #include "services/tavi_res.h"
 
 lk::RefPtr<lk::nodes::Label> TaviRes::createLabelTTF(std::string text, std::string fontFile, float fontSize,
-                                                    lk::Size dimensions, lk::nodes::TextHAlignment hAlign,
-                                                    lk::nodes::TextVAlignment vAlign) {
+                                                     lk::Size dimensions, lk::nodes::TextHAlignment hAlign,
+                                                     lk::nodes::TextVAlignment vAlign) {
     std::string font = lk::storage::FileUtils::instance().fullPathFor(respath + fontFile);
-    return lk::nodes::Label::createWithTTF(text, font.empty() ? respath + fontFile : font, fontSize, dimensions,
-                                           hAlign, vAlign);
+    return lk::nodes::Label::createWithTTF(text, font.empty() ? respath + fontFile : font, fontSize,
+                                           dimensions, hAlign, vAlign);
 }
 
 lk::RefPtr<lk::nodes::Label> TaviRes::createLabelTTF(FontConfig fontConfig, std::string text,
-                                                    lk::nodes::TextHAlignment hAlign, int maxLineWidth) {
+                                                     lk::nodes::TextHAlignment hAlign, int maxLineWidth) {
     lk::Size dimensions(maxLineWidth > 0 ? static_cast<float>(maxLineWidth) : 0.0f, 0.0f);
     return createLabelTTF(text, fontConfig.fontFilePath, fontConfig.fontSize, dimensions, hAlign,
                           lk::nodes::TextVAlignment::Top);
 }
 
 lk::RefPtr<lk::nodes::Label> TaviRes::createLabelSystemFont(std::string text, std::string fontName,
-                                                           float fontSize, lk::Size dimensions,
-                                                           lk::nodes::TextHAlignment hAlign,
-                                                           lk::nodes::TextVAlignment vAlign) {
+                                                            float fontSize, lk::Size dimensions,
+                                                            lk::nodes::TextHAlignment hAlign,
+                                                            lk::nodes::TextVAlignment vAlign) {
     // A system font is named, not shipped: a name that is no readable file
     // falls back to the label's default font.
     return createLabelTTF(text, fontName, fontSize, dimensions, hAlign, vAlign);

@@ -15,7 +15,8 @@ constexpr const char* kSpineFolder = "spine/";
 constexpr const char* kSameAsJson = "samadenganjson";
 
 bool endsWith(const std::string& text, const std::string& ending) {
-    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+    return text.size() >= ending.size() &&
+           text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
 // The pool name of a skeleton: folder added, one ending removed.
@@ -52,7 +53,8 @@ std::string TaviRes::_removeSpExtensionIfExist(std::string name) {
     return name;
 }
 
-lk::skeleton::SkeletonData* TaviRes::preloadSkeletonData(std::string jsonName, std::string atlasName, float scale) {
+lk::skeleton::SkeletonData* TaviRes::preloadSkeletonData(std::string jsonName, std::string atlasName,
+                                                         float scale) {
     std::string entryName = normalised(jsonName);
     std::string jsonPath = respath + entryName + ".json";
     std::string atlasPath = respath + normalised(atlasName) + ".atlas";

@@ -66,7 +66,8 @@ Worker& worker() {
 
 // True when `fullPath`, once normalised, lies strictly inside `folder`.
 bool staysInside(const std::string& folder, const std::string& fullPath) {
-    fs::path relative = fs::path(fullPath).lexically_normal().lexically_relative(fs::path(folder).lexically_normal());
+    fs::path relative =
+        fs::path(fullPath).lexically_normal().lexically_relative(fs::path(folder).lexically_normal());
     return !relative.empty() && *relative.begin() != ".." && *relative.begin() != ".";
 }
 
@@ -131,9 +132,11 @@ bool extractEntry(lk::zip::ZipReader& archive, const std::string& target, const 
 
 void TaviRes::_removeArchiveMarker(std::vector<uint8_t>& bytes, const std::string& marker) {
     const size_t length = kMarkerLength;
-    for (size_t at = 0; marker.size() == length && at < kMarkerSearchEnd && at + length <= bytes.size(); ++at) {
+    for (size_t at = 0; marker.size() == length && at < kMarkerSearchEnd && at + length <= bytes.size();
+         ++at) {
         if (std::equal(marker.begin(), marker.end(), bytes.begin() + static_cast<long>(at))) {
-            bytes.erase(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + length));
+            bytes.erase(bytes.begin() + static_cast<long>(at),
+                        bytes.begin() + static_cast<long>(at + length));
             return;
         }
     }

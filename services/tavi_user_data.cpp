@@ -163,7 +163,8 @@ bool TaviUserData::_checkSuperKey() {
 
 bool TaviUserData::fitsKey(const std::string& text, const char* what) {
     if (text.size() > _raw.size()) {
-        LK_LOGE(kTag, "%s of %zu characters is longer than the key (%zu): refused", what, text.size(), _raw.size());
+        LK_LOGE(kTag, "%s of %zu characters is longer than the key (%zu): refused", what, text.size(),
+                _raw.size());
         return false;
     }
     for (unsigned char c : text) {
@@ -215,11 +216,15 @@ std::string TaviUserData::_EncryptBool(bool value) {
     return _EncryptString(text, false);
 }
 
-int TaviUserData::_DecryptInt(const std::string& text) { return StoredType<int>::fromText(_DecryptString(text)); }
+int TaviUserData::_DecryptInt(const std::string& text) {
+    return StoredType<int>::fromText(_DecryptString(text));
+}
 float TaviUserData::_DecryptFloat(const std::string& text) {
     return StoredType<float>::fromText(_DecryptString(text));
 }
-bool TaviUserData::_DecryptBool(const std::string& text) { return StoredType<bool>::fromText(_DecryptString(text)); }
+bool TaviUserData::_DecryptBool(const std::string& text) {
+    return StoredType<bool>::fromText(_DecryptString(text));
+}
 
 void TaviUserData::save(const std::string& name, const std::string& scrambledValue) {
     lk::storage::keyValueStore().setString(_EncryptString(name, true), scrambledValue);

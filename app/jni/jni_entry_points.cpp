@@ -26,7 +26,7 @@ extern "C" JNIEXPORT void JNICALL Java_com_tavimedia_wrapper_CreativeWrapper_onA
     CreativeWrapperListener::onAppResumed();
 }
 
-extern "C" JNIEXPORT void JNICALL Java_com_tavimedia_wrapper_CreativeWrapper_onCopyFileToSDSuccess(JNIEnv* env, jclass,
-                                                                                                 jstring text) {
+extern "C" JNIEXPORT void JNICALL
+Java_com_tavimedia_wrapper_CreativeWrapper_onCopyFileToSDSuccess(JNIEnv* env, jclass, jstring text) {
     CreativeWrapperListener::onCopyFileToSDSuccess(lk::hostcall::jni::javaString(env, text));
 }

@@ -15,6 +15,7 @@ JNIEXPORT void JNICALL JNI_OnUnload(JavaVM* vm, void* reserved);
 JNIEXPORT void JNICALL Java_com_tavimedia_wrapper_CreativeWrapper_onAppPaused(JNIEnv* env, jclass wrapper);
 JNIEXPORT void JNICALL Java_com_tavimedia_wrapper_CreativeWrapper_onAppResumed(JNIEnv* env, jclass wrapper);
 // `text` is the host's confirmation; null counts as empty.
-JNIEXPORT void JNICALL Java_com_tavimedia_wrapper_CreativeWrapper_onCopyFileToSDSuccess(JNIEnv* env, jclass wrapper,
-                                                                                      jstring text);
+JNIEXPORT void JNICALL Java_com_tavimedia_wrapper_CreativeWrapper_onCopyFileToSDSuccess(JNIEnv* env,
+                                                                                        jclass wrapper,
+                                                                                        jstring text);
 }

@@ -9,16 +9,15 @@
 // from the built resource folder (LUKIRA_RESOURCES); a picture missing
 // there is made here (each part 160 x 160, the outline 600 x 600).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -34,12 +33,12 @@
 #include "engine/nodes/texture_cache.h"
 #include "engine/platform/frame.h"
 #include "engine/platform/services.h"
-#include "engine/storage/file_utils.h"
 #include "engine/sound/recording_sound_service.h"
+#include "engine/storage/file_utils.h"
 #include "engine/storage/memory_key_value_store.h"
-#include "scenes/custom_var.h"
 #include "scenes/colouring/picture_catalogue.h"
 #include "scenes/colouring/scene_lukira_vector.h"
+#include "scenes/custom_var.h"
 #include "services/global_var.h"
 #include "services/settings.h"
 #include "services/tavi_user_data.h"
@@ -57,7 +56,7 @@ struct World {
     lk::platform::Frame loop{{nullptr, false}};
     fs::path dir;
     bool ok = false;
-    double stepMs = 0;  // of the last frame: time and actions, before drawing
+    double stepMs = 0;      // of the last frame: time and actions, before drawing
     uint32_t vertices = 0;  // drawn by the last frame's scene
 
     World() {
@@ -98,7 +97,8 @@ struct World {
         lk::image::Image part(160, 160);
         for (int y = 0; y < 160; ++y)
             for (int x = 0; x < 160; ++x)
-                if ((x - 80) * (x - 80) + (y - 80) * (y - 80) < 78 * 78) part.setPixel(x, y, lk::Color4B(255, 255, 255, 255));
+                if ((x - 80) * (x - 80) + (y - 80) * (y - 80) < 78 * 78)
+                    part.setPixel(x, y, lk::Color4B(255, 255, 255, 255));
         std::vector<uint8_t> png = lk::image::encodePng(part);
         for (int n = 1; n <= CustomVar::totalParts[picture]; ++n)
             lk::image::writeFileAtomically((gfx / (std::to_string(n) + ".png")).string(), png);
@@ -264,11 +264,13 @@ lk::Vec2 pointInPart(SceneLukiraVector* canvas, int picture, int part) {
     auto& files = lk::storage::FileUtils::instance();
     auto corner = [&](int n, const lk::image::Image& image) {
         const lk::Vec2 centre = CustomVar::partPositions[picture][n];
-        return lk::Vec2(centre.x - static_cast<float>(image.width()) / 2, centre.y - static_cast<float>(image.height()) / 2);
+        return lk::Vec2(centre.x - static_cast<float>(image.width()) / 2,
+                        centre.y - static_cast<float>(image.height()) / 2);
     };
     std::vector<lk::image::Image> images;
     for (int n = 0; n <= part; ++n)
-        images.push_back(lk::image::decodeImageFile(files.fullPathFor(picture_files::partImagePath(picture, n + 1))));
+        images.push_back(
+            lk::image::decodeImageFile(files.fullPathFor(picture_files::partImagePath(picture, n + 1))));
     const lk::image::Image& image = images[static_cast<size_t>(part)];
     const lk::Vec2 origin = corner(part, image);
     // Rows from the middle outwards, so the point lies well inside.

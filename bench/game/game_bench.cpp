@@ -81,7 +81,8 @@ public:
     const std::string& text() const { return text_; }
     // The phase of 1-based script line `line`.
     std::string phaseOf(int line) const {
-        return line >= 1 && line <= static_cast<int>(phases_.size()) ? phases_[static_cast<size_t>(line - 1)] : "";
+        return line >= 1 && line <= static_cast<int>(phases_.size()) ? phases_[static_cast<size_t>(line - 1)]
+                                                                     : "";
     }
 
 private:
@@ -153,8 +154,8 @@ Run play(const std::string& name, const Script& script, std::vector<std::string>
         std::ofstream(std::string(keep) + "/" + name + ".txt") << script.text();
     // The resources named, so a copy of the program (LUKIRA_BINARY) runs too.
     options.insert(options.end(), {"--resources", LUKIRA_BUILT_RESOURCES, "--window",
-                                   std::to_string(kWidth) + "x" + std::to_string(kHeight),
-                                   "--no-save-wait", "--frame-log", log});
+                                   std::to_string(kWidth) + "x" + std::to_string(kHeight), "--no-save-wait",
+                                   "--frame-log", log});
     if (run.run(script.text(), options) != 0) {
         result.error = name + ": the run failed: " + run.output;
         return result;
@@ -206,7 +207,8 @@ public:
         const int count = CustomVar::totalParts[picture];
         const std::string res = LUKIRA_BUILT_RESOURCES;
         for (int part = count - 1; part >= 0; --part) {  // earlier parts win
-            lk::image::Image image = lk::image::decodeImageFile(res + "/" + picture_files::partImagePath(picture, part + 1));
+            lk::image::Image image =
+                lk::image::decodeImageFile(res + "/" + picture_files::partImagePath(picture, part + 1));
             if (image.empty()) {
                 ok_ = false;
                 continue;
@@ -248,7 +250,8 @@ public:
                 if (d == 0) continue;
                 if (x + 1 < kWidth) d = std::min(d, distance[index(x + 1, y)] + 1);
                 if (y + 1 < kHeight) d = std::min(d, distance[index(x, y + 1)] + 1);
-                if (d > best.second) best = {lk::Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), d};
+                if (d > best.second)
+                    best = {lk::Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), d};
             }
         return best;
     }
@@ -272,7 +275,9 @@ Script visitScript() {
     s.phase("title");
     s.wait(1.0);
     // Each: the phase, where the tap lands and how long the screen then runs.
-    s.taps({{"chooser", 763, 285, 1.2}, {"page turn", 745, 57, 0.8}, {"opening", 571, 457, 1.5},
+    s.taps({{"chooser", 763, 285, 1.2},
+            {"page turn", 745, 57, 0.8},
+            {"opening", 571, 457, 1.5},
             {"tools", 975, 205, 0.5}});  // crayon 3
     s.phase("rubbing");
     s.rub(495, 455, 45, 8, 40);  // the forehead
@@ -282,8 +287,11 @@ Script visitScript() {
     s.rub(250, 650, 80, 30, 40);  // the background, top left
     s.phase("tools");
     s.wait(0.7);
-    s.taps({{"photo", 60, 60, 2.3}, {"card", 300, 600, 0.3},  // the confirmation goes
-            {"leaving", 60, 708, 2.5}, {"page turn", 461, 57, 0.8}, {"page turn", 745, 57, 0.8}});
+    s.taps({{"photo", 60, 60, 2.3},
+            {"card", 300, 600, 0.3},  // the confirmation goes
+            {"leaving", 60, 708, 2.5},
+            {"page turn", 461, 57, 0.8},
+            {"page turn", 745, 57, 0.8}});
     s.phase("back to title");
     s.add("key back");
     s.wait(2.0);
@@ -312,11 +320,12 @@ void BM_DemoVisit(benchmark::State& state) {
             state.counters[key + "_p95_ms"] = percentile(ms, 0.95);
         }
         const Memory title = run.memoryAfter("title"), after = run.memoryAfter("title after");
-        std::fprintf(stderr,
-                     "memory, MB resident / heap in use / GL pixels: title %.1f / %.1f / %.1f, title after the "
-                     "visit %.1f / %.1f / %.1f (%+.1f %% resident), peak %.1f resident\n",
-                     title.rss, title.heap, title.gl, after.rss, after.heap, after.gl,
-                     title.rss > 0 ? 100.0 * (after.rss - title.rss) / title.rss : 0.0, run.peakMB);
+        std::fprintf(
+            stderr,
+            "memory, MB resident / heap in use / GL pixels: title %.1f / %.1f / %.1f, title after the "
+            "visit %.1f / %.1f / %.1f (%+.1f %% resident), peak %.1f resident\n",
+            title.rss, title.heap, title.gl, after.rss, after.heap, after.gl,
+            title.rss > 0 ? 100.0 * (after.rss - title.rss) / title.rss : 0.0, run.peakMB);
         state.counters["title_MB"] = title.rss;
         state.counters["title_after_MB"] = after.rss;
         state.counters["title_gl_MB"] = title.gl;
@@ -344,7 +353,8 @@ Script paintedScript(int picture, std::string& error) {
     for (int part = 0; part < CustomVar::totalParts[picture]; ++part) {
         const auto [point, depth] = map.deepest(part);
         if (depth < 3) {
-            error = "part " + std::to_string(part + 1) + " of picture " + std::to_string(picture) + " has no room to rub";
+            error = "part " + std::to_string(part + 1) + " of picture " + std::to_string(picture) +
+                    " has no room to rub";
             return s;
         }
         s.rub(point.x, point.y, std::min(depth - 2, 40), std::min(depth - 2, 20), 8);
@@ -372,17 +382,20 @@ void BM_PaintedFrameRatio(benchmark::State& state) {
             std::string error;
             Script script = paintedScript(picture, error);
             if (!error.empty()) return state.SkipWithError(error.c_str());
-            Run run = play("painted" + std::to_string(picture), script, {"--start", "canvas:" + std::to_string(picture)});
+            Run run = play("painted" + std::to_string(picture), script,
+                           {"--start", "canvas:" + std::to_string(picture)});
             if (!run.ok) return state.SkipWithError(run.error.c_str());
             // Paint on every part finishes the picture.
             if (!run.played("sfx/cheer.ogg"))
-                return state.SkipWithError(("picture " + std::to_string(picture) + " was not finished").c_str());
+                return state.SkipWithError(
+                    ("picture " + std::to_string(picture) + " was not finished").c_str());
             runs[picture] = std::move(run);
         }
         for (const char* phase : {"idle", "rubbing"}) {
-            const double a = percentile(runs[14].times(phase), 0.5), b = percentile(runs[16].times(phase), 0.5);
-            std::fprintf(stderr, "painted, %s: picture 14 %.2f ms, picture 16 %.2f ms, ratio %.2f\n", phase, a, b,
-                         b > 0 ? a / b : 0);
+            const double a = percentile(runs[14].times(phase), 0.5),
+                         b = percentile(runs[16].times(phase), 0.5);
+            std::fprintf(stderr, "painted, %s: picture 14 %.2f ms, picture 16 %.2f ms, ratio %.2f\n", phase,
+                         a, b, b > 0 ? a / b : 0);
             std::string key = phase;
             state.counters[key + "_14_ms"] = a;
             state.counters[key + "_16_ms"] = b;
@@ -404,8 +417,10 @@ void BM_EngineDemoMemory(benchmark::State& state) {
         state.counters["demo_heap_MB"] = demo.heap;
         state.counters["demo_gl_MB"] = demo.gl;
         state.counters["peak_MB"] = run.peakMB;
-        std::fprintf(stderr, "engine demo scene: %.1f MB resident, %.1f MB heap in use, %.1f MB GL pixels, peak %.1f MB\n",
-                     demo.rss, demo.heap, demo.gl, run.peakMB);
+        std::fprintf(
+            stderr,
+            "engine demo scene: %.1f MB resident, %.1f MB heap in use, %.1f MB GL pixels, peak %.1f MB\n",
+            demo.rss, demo.heap, demo.gl, run.peakMB);
     }
 }
 BENCHMARK(BM_EngineDemoMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -426,8 +441,9 @@ void BM_TitleMemory(benchmark::State& state) {
             high = std::max(high, rss);
         }
         const double at10 = run.lastRss("second 10"), at60 = run.lastRss("second 59");
-        std::fprintf(stderr, "title: %.1f MB at 10 s, %.1f MB at 60 s (from 10 s on: %.1f to %.1f MB), peak %.1f MB\n",
-                     at10, at60, low, high, run.peakMB);
+        std::fprintf(
+            stderr, "title: %.1f MB at 10 s, %.1f MB at 60 s (from 10 s on: %.1f to %.1f MB), peak %.1f MB\n",
+            at10, at60, low, high, run.peakMB);
         state.counters["at_10s_MB"] = at10;
         state.counters["at_60s_MB"] = at60;
         state.counters["growth_MB"] = at60 - at10;

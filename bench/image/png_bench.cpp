@@ -68,9 +68,9 @@ const WorkImages& workImages() {
         std::string gfx = resourceDir() + "/gfx/Art" + std::to_string(kPicture) + "/";
         Image outline = lk::image::decodeImageFile(gfx + "LineArt.png");
         if (outline.empty()) return out;
-        static const Color4B kCrayons[] = {{255, 0, 0, 255},   {255, 153, 51, 255}, {255, 207, 0, 255},
-                                           {54, 207, 0, 255},  {30, 150, 12, 255},  {79, 229, 255, 255},
-                                           {0, 153, 189, 255}, {255, 153, 153, 255}, {255, 18, 102, 255},
+        static const Color4B kCrayons[] = {{255, 0, 0, 255},    {255, 153, 51, 255},  {255, 207, 0, 255},
+                                           {54, 207, 0, 255},   {30, 150, 12, 255},   {79, 229, 255, 255},
+                                           {0, 153, 189, 255},  {255, 153, 153, 255}, {255, 18, 102, 255},
                                            {186, 33, 150, 255}, {255, 184, 143, 255}, {156, 67, 34, 255}};
         Image figure(1024, 768);
         for (int k = 0; k < catalogue::kTotalParts[kPicture]; ++k) {
@@ -94,7 +94,8 @@ const WorkImages& workImages() {
         int left = 512 - outline.width() / 2, top = 768 - 326 - outline.height() / 2;
         out.figure = Image(outline.width(), outline.height());
         for (int y = 0; y < outline.height(); ++y)
-            for (int x = 0; x < outline.width(); ++x) out.figure.setPixel(x, y, figure.pixelAt(left + x, top + y));
+            for (int x = 0; x < outline.width(); ++x)
+                out.figure.setPixel(x, y, figure.pixelAt(left + x, top + y));
         out.ok = true;
         return out;
     }();
@@ -123,8 +124,8 @@ std::vector<uint8_t> saveWithLibpngDefaults(const Image& premultiplied, bool wit
         return {};
     }
     png_set_write_fn(png, &out, writeToVector, flushNothing);
-    png_set_IHDR(png, info, prepared.width(), prepared.height(), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, prepared.width(), prepared.height(), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     std::vector<png_bytep> rows(prepared.height());
     for (int y = 0; y < prepared.height(); ++y)
@@ -150,7 +151,8 @@ void BM_PngSaveSideBySide(benchmark::State& state) {
         auto start = Clock::now();
         std::vector<uint8_t> reference = saveWithLibpngDefaults(image, figure);
         auto middle = Clock::now();
-        std::vector<uint8_t> ours = lk::image::writePng(image, figure ? PngSource::Premultiplied : PngSource::Opaque);
+        std::vector<uint8_t> ours =
+            lk::image::writePng(image, figure ? PngSource::Premultiplied : PngSource::Opaque);
         auto end = Clock::now();
         benchmark::DoNotOptimize(reference.data());
         benchmark::DoNotOptimize(ours.data());
@@ -165,7 +167,8 @@ void BM_PngSaveSideBySide(benchmark::State& state) {
     state.counters["speedup"] = libpngSeconds / std::max(oursSeconds, 1e-12);
     state.counters["libpng_bytes"] = static_cast<double>(libpngBytes);
     state.counters["our_bytes"] = static_cast<double>(ourBytes);
-    state.counters["size_ratio"] = static_cast<double>(ourBytes) / static_cast<double>(std::max<size_t>(libpngBytes, 1));
+    state.counters["size_ratio"] =
+        static_cast<double>(ourBytes) / static_cast<double>(std::max<size_t>(libpngBytes, 1));
     state.SetLabel(figure ? "figure work" : "background work");
 }
 BENCHMARK(BM_PngSaveSideBySide)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);

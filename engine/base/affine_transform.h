@@ -41,8 +41,7 @@ struct AffineTransform {
         float det = a * d - b * c;
         if (det == 0.0f) return {};
         float inv = 1.0f / det;
-        return {d * inv, -b * inv, -c * inv, a * inv,
-                (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
+        return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
     }
 
     // Bounding box of a transformed rectangle.

@@ -14,8 +14,7 @@ enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 using LogSink = std::function<void(LogLevel, const std::string& tag, const std::string& message)>;
 
 // printf-style; the line is formatted once and handed to the sink.
-void logLine(LogLevel level, const char* tag, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+void logLine(LogLevel level, const char* tag, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
 // Replaces the sink (nullptr restores stderr). Returns the previous sink.
 LogSink setLogSink(LogSink sink);

@@ -39,14 +39,25 @@ class RefPtr {
 public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
-    RefPtr(T* p) : p_(p) { if (p_) p_->retain(); }
-    RefPtr(const RefPtr& o) : p_(o.p_) { if (p_) p_->retain(); }
+    RefPtr(T* p) : p_(p) {
+        if (p_) p_->retain();
+    }
+    RefPtr(const RefPtr& o) : p_(o.p_) {
+        if (p_) p_->retain();
+    }
     RefPtr(RefPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
     template <typename U>
-    RefPtr(const RefPtr<U>& o) : p_(o.get()) { if (p_) p_->retain(); }
-    ~RefPtr() { if (p_) p_->release(); }
+    RefPtr(const RefPtr<U>& o) : p_(o.get()) {
+        if (p_) p_->retain();
+    }
+    ~RefPtr() {
+        if (p_) p_->release();
+    }
 
-    RefPtr& operator=(RefPtr o) noexcept { std::swap(p_, o.p_); return *this; }
+    RefPtr& operator=(RefPtr o) noexcept {
+        std::swap(p_, o.p_);
+        return *this;
+    }
 
     T* get() const { return p_; }
     T* operator->() const { return p_; }
@@ -60,25 +71,45 @@ private:
 };
 
 template <typename T, typename U>
-bool operator==(const RefPtr<T>& a, const RefPtr<U>& b) { return a.get() == b.get(); }
+bool operator==(const RefPtr<T>& a, const RefPtr<U>& b) {
+    return a.get() == b.get();
+}
 template <typename T, typename U>
-bool operator!=(const RefPtr<T>& a, const RefPtr<U>& b) { return a.get() != b.get(); }
+bool operator!=(const RefPtr<T>& a, const RefPtr<U>& b) {
+    return a.get() != b.get();
+}
 template <typename T, typename U>
-bool operator==(const RefPtr<T>& a, const U* b) { return a.get() == b; }
+bool operator==(const RefPtr<T>& a, const U* b) {
+    return a.get() == b;
+}
 template <typename T, typename U>
-bool operator!=(const RefPtr<T>& a, const U* b) { return a.get() != b; }
+bool operator!=(const RefPtr<T>& a, const U* b) {
+    return a.get() != b;
+}
 template <typename T, typename U>
-bool operator==(const U* a, const RefPtr<T>& b) { return a == b.get(); }
+bool operator==(const U* a, const RefPtr<T>& b) {
+    return a == b.get();
+}
 template <typename T, typename U>
-bool operator!=(const U* a, const RefPtr<T>& b) { return a != b.get(); }
+bool operator!=(const U* a, const RefPtr<T>& b) {
+    return a != b.get();
+}
 template <typename T>
-bool operator==(const RefPtr<T>& a, std::nullptr_t) { return !a; }
+bool operator==(const RefPtr<T>& a, std::nullptr_t) {
+    return !a;
+}
 template <typename T>
-bool operator!=(const RefPtr<T>& a, std::nullptr_t) { return static_cast<bool>(a); }
+bool operator!=(const RefPtr<T>& a, std::nullptr_t) {
+    return static_cast<bool>(a);
+}
 template <typename T>
-bool operator==(std::nullptr_t, const RefPtr<T>& b) { return !b; }
+bool operator==(std::nullptr_t, const RefPtr<T>& b) {
+    return !b;
+}
 template <typename T>
-bool operator!=(std::nullptr_t, const RefPtr<T>& b) { return static_cast<bool>(b); }
+bool operator!=(std::nullptr_t, const RefPtr<T>& b) {
+    return static_cast<bool>(b);
+}
 
 // Creates a reference-counted object held by the returned pointer.
 template <typename T, typename... Args>

@@ -151,7 +151,9 @@ void Director::setFrameSize(float width, float height) {
     fitVisibleArea();
 }
 
-void Director::setNarrowestAspect(float widthOverHeight) { narrowestAspect_ = std::max(0.0f, widthOverHeight); }
+void Director::setNarrowestAspect(float widthOverHeight) {
+    narrowestAspect_ = std::max(0.0f, widthOverHeight);
+}
 
 void Director::setDesignResolution(float width, float height, ResolutionPolicy policy) {
     designSize_ = {width, height};
@@ -193,7 +195,8 @@ AffineTransform Director::getViewTransform() const {
 
 bool Director::isFramePointVisible(Vec2 pixel) const {
     float y = frameSize_.height - pixel.y;
-    return pixel.x >= viewport_.minX() && pixel.x < viewport_.maxX() && y > viewport_.minY() && y <= viewport_.maxY();
+    return pixel.x >= viewport_.minX() && pixel.x < viewport_.maxX() && y > viewport_.minY() &&
+           y <= viewport_.maxY();
 }
 
 Vec2 Director::convertFramePointToDesign(Vec2 pixel) const {

@@ -159,7 +159,8 @@ render::TextureHandle Renderer::createTexture(const image::Image& premultiplied)
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, premultiplied.width(), premultiplied.height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, premultiplied.bytes().data());
-    textureBytes_[texture] = static_cast<size_t>(premultiplied.width()) * static_cast<size_t>(premultiplied.height()) * 4;
+    textureBytes_[texture] =
+        static_cast<size_t>(premultiplied.width()) * static_cast<size_t>(premultiplied.height()) * 4;
     return render::TextureHandle(texture);
 }
 
@@ -238,7 +239,8 @@ DeviceMemory Renderer::deviceMemory() const {
     for (const auto& entry : textureBytes_) memory.textureBytes += entry.second;
     memory.targets = targets_.size();
     for (const auto& entry : targets_)
-        memory.targetBytes += static_cast<size_t>(entry.second.width) * static_cast<size_t>(entry.second.height) * 8;
+        memory.targetBytes +=
+            static_cast<size_t>(entry.second.width) * static_cast<size_t>(entry.second.height) * 8;
     return memory;
 }
 
@@ -313,16 +315,18 @@ FrameStats Renderer::drawFrame(render::RenderQueue& scene, const AffineTransform
 
 void Renderer::setProjection(const AffineTransform& v, int width, int height) {
     float sx = 2.0f / static_cast<float>(width), sy = 2.0f / static_cast<float>(height);
-    const float m[16] = {v.a * sx, v.b * sy, 0, 0, v.c * sx, v.d * sy, 0, 0,
-                         0, 0, 1, 0, v.tx * sx - 1.0f, v.ty * sy - 1.0f, 0, 1};
+    const float m[16] = {v.a * sx, v.b * sy, 0, 0, v.c * sx,         v.d * sy,         0, 0,
+                         0,        0,        1, 0, v.tx * sx - 1.0f, v.ty * sy - 1.0f, 0, 1};
     glUniformMatrix4fv(projectionLocation_, 1, GL_FALSE, m);
 }
 
 void Renderer::setBlend(render::BlendMode blend) {
     if (blend_ == static_cast<int>(blend)) return;
     blend_ = static_cast<int>(blend);
-    if (blend == render::BlendMode::Additive) glBlendFunc(GL_ONE, GL_ONE);
-    else glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (blend == render::BlendMode::Additive)
+        glBlendFunc(GL_ONE, GL_ONE);
+    else
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void Renderer::bindTexture(render::TextureHandle texture) {
@@ -371,8 +375,9 @@ void Renderer::drawFullViewport(const Rect& scissored) {
     bindTexture(render::TextureHandle());
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
     if (countFill_)
-        viewportFills_ += scissored.size.empty() ? viewportFill()
-                                                 : static_cast<double>(scissored.size.width) * scissored.size.height;
+        viewportFills_ += scissored.size.empty()
+                              ? viewportFill()
+                              : static_cast<double>(scissored.size.width) * scissored.size.height;
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     pointAttributes();
     const Pass& pass = passes_.back();
@@ -474,10 +479,14 @@ double clippedTriangleArea(const Vec2 corners[3], float x0, float y0, float x1, 
     for (int edge = 0; edge < 4 && count > 0; ++edge) {
         auto distance = [edge, x0, y0, x1, y1](Vec2 p) {
             switch (edge) {
-                case 0: return p.x - x0;
-                case 1: return x1 - p.x;
-                case 2: return p.y - y0;
-                default: return y1 - p.y;
+                case 0:
+                    return p.x - x0;
+                case 1:
+                    return x1 - p.x;
+                case 2:
+                    return p.y - y0;
+                default:
+                    return y1 - p.y;
             }
         };
         int kept = 0;
@@ -608,7 +617,8 @@ FrameStats Renderer::execute(render::RenderQueue& queue, const AffineTransform& 
                     break;
                 }
                 const Target& target = found->second;
-                passes_.push_back(Pass{target.framebuffer, target.width, target.height, command.targetView, {}, {}});
+                passes_.push_back(
+                    Pass{target.framebuffer, target.width, target.height, command.targetView, {}, {}});
                 beginPass(passes_.back());
                 GLbitfield mask = GL_STENCIL_BUFFER_BIT;
                 glClearStencil(0);
@@ -640,8 +650,10 @@ FrameStats Renderer::execute(render::RenderQueue& queue, const AffineTransform& 
     stats.filledPixels += viewportFills_;
     viewportFills_ = outerViewportFills;
     glDisable(GL_STENCIL_TEST);
-    if (passes_.empty()) glDisable(GL_SCISSOR_TEST);
-    else applyScissor(passes_.back());  // an execution run from a callback of another
+    if (passes_.empty())
+        glDisable(GL_SCISSOR_TEST);
+    else
+        applyScissor(passes_.back());  // an execution run from a callback of another
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     return stats;

@@ -25,6 +25,8 @@ StaticMethodService& staticMethods() {
     return service ? *service : registry;
 }
 
-void setStaticMethodService(StaticMethodService* service) { installed.store(service, std::memory_order_release); }
+void setStaticMethodService(StaticMethodService* service) {
+    installed.store(service, std::memory_order_release);
+}
 
 }  // namespace lk::hostcall

@@ -44,7 +44,8 @@ Image decodeImage(const uint8_t* data, size_t size, const Budget& budget = kAsse
 Image decodeImage(const std::vector<uint8_t>& bytes, const Budget& budget = kAssetBudget,
                   std::string* error = nullptr);
 // Reads the whole file and decodes it; the error names the file.
-Image decodeImageFile(const std::string& path, const Budget& budget = kAssetBudget, std::string* error = nullptr);
+Image decodeImageFile(const std::string& path, const Budget& budget = kAssetBudget,
+                      std::string* error = nullptr);
 // Writes `bytes` whole through the file service (a synced temporary beside
 // `path`, renamed over it, the folder synced; a relative path is taken from
 // the current folder), so readers never see a

@@ -58,7 +58,8 @@ const uint8_t* unpremultiplyTable() {
     static const std::vector<uint8_t> table = [] {
         std::vector<uint8_t> t(256 * 256);
         for (unsigned a = 1; a < 256; ++a)
-            for (unsigned c = 0; c < 256; ++c) t[a * 256 + c] = static_cast<uint8_t>(std::min(255u, (c * 255u + a / 2) / a));
+            for (unsigned c = 0; c < 256; ++c)
+                t[a * 256 + c] = static_cast<uint8_t>(std::min(255u, (c * 255u + a / 2) / a));
         return t;
     }();
     return table.data();
@@ -69,32 +70,32 @@ const uint8_t* unpremultiplyTable() {
 void storeRow(const uint8_t* pixels, int width, PngSource source, uint8_t* row) {
     *row++ = 0;
     switch (source) {
-    case PngSource::Straight:
-        std::memcpy(row, pixels, static_cast<size_t>(width) * 4);
-        return;
-    case PngSource::Opaque:
-        for (int x = 0; x < width; ++x, pixels += 4, row += 3) {
-            row[0] = pixels[0];
-            row[1] = pixels[1];
-            row[2] = pixels[2];
-        }
-        return;
-    case PngSource::Premultiplied: {
-        const uint8_t* table = unpremultiplyTable();
-        for (int x = 0; x < width; ++x, pixels += 4, row += 4) {
-            unsigned a = pixels[3];
-            if (a == 0 || a == 255) {
-                std::memcpy(row, pixels, 4);
-                continue;
+        case PngSource::Straight:
+            std::memcpy(row, pixels, static_cast<size_t>(width) * 4);
+            return;
+        case PngSource::Opaque:
+            for (int x = 0; x < width; ++x, pixels += 4, row += 3) {
+                row[0] = pixels[0];
+                row[1] = pixels[1];
+                row[2] = pixels[2];
             }
-            const uint8_t* straight = table + a * 256;
-            row[0] = straight[pixels[0]];
-            row[1] = straight[pixels[1]];
-            row[2] = straight[pixels[2]];
-            row[3] = static_cast<uint8_t>(a);
+            return;
+        case PngSource::Premultiplied: {
+            const uint8_t* table = unpremultiplyTable();
+            for (int x = 0; x < width; ++x, pixels += 4, row += 4) {
+                unsigned a = pixels[3];
+                if (a == 0 || a == 255) {
+                    std::memcpy(row, pixels, 4);
+                    continue;
+                }
+                const uint8_t* straight = table + a * 256;
+                row[0] = straight[pixels[0]];
+                row[1] = straight[pixels[1]];
+                row[2] = straight[pixels[2]];
+                row[3] = static_cast<uint8_t>(a);
+            }
+            return;
         }
-        return;
-    }
     }
 }
 
@@ -123,7 +124,8 @@ std::vector<uint8_t> writePng(const Image& image, PngSource source) {
     const int channels = source == PngSource::Opaque ? 3 : 4;
     const size_t rowBytes = 1 + static_cast<size_t>(image.width()) * channels;
     const size_t scanlineBytes = rowBytes * static_cast<size_t>(image.height());
-    if (scanlineBytes / rowBytes != static_cast<size_t>(image.height()) || scanlineBytes > (size_t{1} << 31)) {
+    if (scanlineBytes / rowBytes != static_cast<size_t>(image.height()) ||
+        scanlineBytes > (size_t{1} << 31)) {
         LK_LOGE("image", "png: %d x %d is too large to encode", image.width(), image.height());
         return out;
     }
@@ -144,7 +146,8 @@ std::vector<uint8_t> writePng(const Image& image, PngSource source) {
         storeRow(pixels + y * stride, image.width(), source, scanlines + y * rowBytes);
     const size_t bound = libdeflate_zlib_compress_bound(compressor, scanlineBytes);
     uint8_t* compressed = compressedBuffer.reserve(bound);
-    const size_t compressedBytes = libdeflate_zlib_compress(compressor, scanlines, scanlineBytes, compressed, bound);
+    const size_t compressedBytes =
+        libdeflate_zlib_compress(compressor, scanlines, scanlineBytes, compressed, bound);
     if (compressedBytes == 0) {
         LK_LOGE("image", "png: compression failed");
         return out;

@@ -48,10 +48,11 @@ bool PngWriterWorker::write(Job& job) {
             return false;
         }
         encoded.push_back({file.path, writePng(file.premultiplied, file.withAlpha ? PngSource::Premultiplied
-                                                                                 : PngSource::Opaque)});
+                                                                                  : PngSource::Opaque)});
         file.premultiplied = Image();
     }
-    if (job.marker.empty()) return encoded.size() == 1 && writeFileAtomically(encoded[0].path, encoded[0].bytes);
+    if (job.marker.empty())
+        return encoded.size() == 1 && writeFileAtomically(encoded[0].path, encoded[0].bytes);
     return storage::writeFilesTogether(job.marker, encoded);
 }
 

@@ -26,7 +26,7 @@ inline constexpr std::size_t kDefaultMaxBodyBytes = 16 * 1024;
 
 struct HttpRequest {
     std::string url;
-    std::string tag;          // handed back in the response
+    std::string tag;  // handed back in the response
     long connectTimeoutMs = 10000;
     long totalTimeoutMs = 30000;
     // Called on the main thread from `HttpClient::pump()`.

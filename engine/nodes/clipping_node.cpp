@@ -18,7 +18,8 @@ bool ClippingNode::drawsNothing() const {
     return !stencil_ || stencil_->drawsNothing() || childrenDrawNothing();
 }
 
-void ClippingNode::visit(render::RenderQueue& queue, const AffineTransform& parentWorld, uint32_t parentFlags) {
+void ClippingNode::visit(render::RenderQueue& queue, const AffineTransform& parentWorld,
+                         uint32_t parentFlags) {
     if (drawsNothing()) return;
     AffineTransform world = getNodeToParentTransform().concat(parentWorld);
     if (!stencil_) {
@@ -30,8 +31,10 @@ void ClippingNode::visit(render::RenderQueue& queue, const AffineTransform& pare
         bool preclippedDraws = false, othersDraw = false;
         for (const RefPtr<scene::Node>& child : getChildren()) {
             if (child->drawsNothing()) continue;
-            if (child.get() == preclipped_) preclippedDraws = true;
-            else othersDraw = true;
+            if (child.get() == preclipped_)
+                preclippedDraws = true;
+            else
+                othersDraw = true;
         }
         if (!othersDraw) {
             if (preclippedDraws) drawSubtree(queue, world, parentFlags);

@@ -52,7 +52,8 @@ void DrawNode::drawSegment(Vec2 from, Vec2 to, float radius, Color4F color) {
         return v;
     };
     for (int row = 0; row < 3; ++row) {
-        render::Vertex a = vertex(row, -1), b = vertex(row, 1), d = vertex(row + 1, 1), e = vertex(row + 1, -1);
+        render::Vertex a = vertex(row, -1), b = vertex(row, 1), d = vertex(row + 1, 1),
+                       e = vertex(row + 1, -1);
         vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
     }
 }

@@ -24,7 +24,9 @@ public:
     void removeOldestSegments(size_t count);
 
     void draw(render::RenderQueue& queue, const AffineTransform& world, uint32_t flags) override;
-    bool drawsNothing() const override { return !isVisible() || (vertices_.empty() && childrenDrawNothing()); }
+    bool drawsNothing() const override {
+        return !isVisible() || (vertices_.empty() && childrenDrawNothing());
+    }
 
 private:
     static constexpr size_t kVerticesPerSegment = 18;

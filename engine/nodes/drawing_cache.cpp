@@ -109,7 +109,8 @@ void DrawingCache::drawSubtree(scene::Node& node, render::RenderQueue& queue, co
         last = k;
     }
     bool cached = first < children.size() && &queue != &render::renderDevice().deferred();
-    if (cached && children[first]->getLocalZOrder() < 0 && children[last]->getLocalZOrder() >= 0) cached = false;
+    if (cached && children[first]->getLocalZOrder() < 0 && children[last]->getLocalZOrder() >= 0)
+        cached = false;
 
     bool drewSelf = false;
     for (size_t k = 0; k < children.size(); ++k) {
@@ -176,14 +177,16 @@ size_t DrawingCache::drawRun(const std::vector<RefPtr<scene::Node>>& children, s
         if (end <= last) continue;
         const Seen& seen = seen_[child];
         for (const render::Command& command : seen.drawing.commands())
-            if (command.kind == render::Command::Kind::Callback || command.kind == render::Command::Kind::BeginTarget)
+            if (command.kind == render::Command::Kind::Callback ||
+                command.kind == render::Command::Kind::BeginTarget)
                 end = k;
         if (end <= last) continue;
         const bool still = isMember(child) && !seen.changed && !seen.changedBefore;
         (still ? pictured : after).push_back(k);
     }
     // Forget children no longer in the run.
-    for (auto it = seen_.begin(); it != seen_.end();) it = it->second.frame == frame_ ? std::next(it) : seen_.erase(it);
+    for (auto it = seen_.begin(); it != seen_.end();)
+        it = it->second.frame == frame_ ? std::next(it) : seen_.erase(it);
     for (size_t d = 0; d < after.size(); ++d) {
         const Rect box = boundsOf(seen_[children[after[d]].get()].drawing);
         bool clear = true;
@@ -227,7 +230,8 @@ size_t DrawingCache::drawRun(const std::vector<RefPtr<scene::Node>>& children, s
     // inverse view, texel for pixel; its rows run bottom-up.
     const AffineTransform toDesign = view.inverted();
     const Vec2 corners[4] = {toDesign.apply(Vec2(0, 0)), toDesign.apply(Vec2(frame.width, 0)),
-                             toDesign.apply(Vec2(frame.width, frame.height)), toDesign.apply(Vec2(0, frame.height))};
+                             toDesign.apply(Vec2(frame.width, frame.height)),
+                             toDesign.apply(Vec2(0, frame.height))};
     const Color4B white(255, 255, 255, 255);
     const render::Vertex quad[4] = {{corners[0].x, corners[0].y, 0, 0, white},
                                     {corners[1].x, corners[1].y, 1, 0, white},

@@ -69,7 +69,7 @@ private:
     // for, and returns the first child the caller still draws in place
     // (kNone: all of them).
     size_t drawRun(const std::vector<RefPtr<scene::Node>>& children, size_t first, size_t last,
-                 render::RenderQueue& queue, const AffineTransform& world, uint32_t flags);
+                   render::RenderQueue& queue, const AffineTransform& world, uint32_t flags);
     // Visits `child` into its own record; true when it drew something else than before.
     bool look(scene::Node* child, const AffineTransform& world, uint32_t flags);
 

@@ -27,7 +27,8 @@ public:
         // is found; FreeType reads the face from these bytes while it lives.
         std::string error;
         const bool read = storage::FileUtils::instance().readFile(file, bytes_, &error);
-        if ((!read || FT_New_Memory_Face(library_, bytes_.data(), static_cast<FT_Long>(bytes_.size()), 0, &face_) != 0) &&
+        if ((!read || FT_New_Memory_Face(library_, bytes_.data(), static_cast<FT_Long>(bytes_.size()), 0,
+                                         &face_) != 0) &&
             FT_New_Face(library_, Label::kDefaultFont, 0, &face_) != 0) {
             LK_LOGE("label", "no font could be read (%s)", file.c_str());
             face_ = nullptr;
@@ -62,8 +63,10 @@ uint32_t nextCodePoint(const std::string& text, size_t* i) {
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines(1);
     for (char c : text) {
-        if (c == '\n') lines.emplace_back();
-        else lines.back() += c;
+        if (c == '\n')
+            lines.emplace_back();
+        else
+            lines.back() += c;
     }
     return lines;
 }
@@ -117,17 +120,18 @@ void Label::render() {
     int height = dimensions_.height > 0 ? static_cast<int>(dimensions_.height) : std::max(1, textHeight);
 
     image::Image pixels(width, height);
-    int top = vAlign_ == TextVAlignment::Top ? 0
+    int top = vAlign_ == TextVAlignment::Top      ? 0
               : vAlign_ == TextVAlignment::Center ? (height - textHeight) / 2
-                                                   : height - textHeight;
+                                                  : height - textHeight;
     for (size_t n = 0; n < lines.size(); ++n) {
         int lineW = lineWidth(face, lines[n]);
-        int penX = hAlign_ == TextHAlignment::Left ? 0
+        int penX = hAlign_ == TextHAlignment::Left     ? 0
                    : hAlign_ == TextHAlignment::Center ? (width - lineW) / 2
-                                                        : width - lineW;
+                                                       : width - lineW;
         int baseline = top + static_cast<int>(n) * lineHeight + ascender;
         for (size_t i = 0; i < lines[n].size();) {
-            if (FT_Load_Char(face, nextCodePoint(lines[n], &i), FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) continue;
+            if (FT_Load_Char(face, nextCodePoint(lines[n], &i), FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0)
+                continue;
             const FT_Bitmap& bitmap = face->glyph->bitmap;
             int x0 = penX + face->glyph->bitmap_left;
             int y0 = baseline - face->glyph->bitmap_top;

@@ -22,7 +22,8 @@ MenuItem* Menu::itemAt(Vec2 worldPoint) const {
     const auto& children = getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(it->get());
-        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(worldPoint)) return item;
+        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(worldPoint))
+            return item;
     }
     return nullptr;
 }
@@ -37,8 +38,10 @@ bool Menu::onTouchBegan(const input::Touch& touch) {
 
 void Menu::onTouchMoved(const input::Touch& touch) {
     if (!tracked_) return;
-    if (tracked_->containsWorldPoint(touch.location)) tracked_->selected();
-    else tracked_->unselected();
+    if (tracked_->containsWorldPoint(touch.location))
+        tracked_->selected();
+    else
+        tracked_->unselected();
 }
 
 void Menu::onTouchEnded(const input::Touch& touch) {
@@ -63,7 +66,8 @@ void Menu::onEnter() {
     listener_->onTouchMoved = [this](const input::Touch& t) { onTouchMoved(t); };
     listener_->onTouchEnded = [this](const input::Touch& t) { onTouchEnded(t); };
     listener_->onTouchCancelled = [this](const input::Touch& t) { onTouchCancelled(t); };
-    director::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_.get(), this);
+    director::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
+        listener_.get(), this);
 }
 
 void Menu::onExit() {

@@ -51,8 +51,10 @@ void MenuItemImage::setEnabled(bool enabled) {
 
 void MenuItemImage::showCurrentImage() {
     scene::Node* shown = normal_;
-    if (!isEnabled() && disabled_) shown = disabled_;
-    else if (isEnabled() && isSelected() && pressed_) shown = pressed_;
+    if (!isEnabled() && disabled_)
+        shown = disabled_;
+    else if (isEnabled() && isSelected() && pressed_)
+        shown = pressed_;
     for (scene::Node* image : {normal_, pressed_, disabled_})
         if (image) image->setVisible(image == shown);
 }

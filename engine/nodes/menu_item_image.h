@@ -10,8 +10,8 @@ namespace lk::nodes {
 
 class MenuItemImage : public MenuItem {
 public:
-    static RefPtr<MenuItemImage> create(scene::Node* normal, scene::Node* pressed, scene::Node* disabled = nullptr,
-                                        Callback callback = nullptr);
+    static RefPtr<MenuItemImage> create(scene::Node* normal, scene::Node* pressed,
+                                        scene::Node* disabled = nullptr, Callback callback = nullptr);
     // Replaces the pictures in place.
     void initWithImages(scene::Node* normal, scene::Node* pressed, scene::Node* disabled, Callback callback);
 

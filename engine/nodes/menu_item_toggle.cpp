@@ -14,7 +14,8 @@ RefPtr<MenuItemToggle> MenuItemToggle::create(const std::vector<MenuItem*>& item
 
 void MenuItemToggle::setSelectedIndex(size_t index) {
     if (items_.empty()) return;
-    if (MenuItem* current = getSelectedItem(); current && current->getParent() == this) removeChild(current, false);
+    if (MenuItem* current = getSelectedItem(); current && current->getParent() == this)
+        removeChild(current, false);
     index_ = index % items_.size();
     MenuItem* item = items_[index_].get();
     Size size = item->getContentSize();

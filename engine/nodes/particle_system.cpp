@@ -109,7 +109,8 @@ void ParticleSystem::update(float dt) {
                      particles_.end());
 }
 
-void ParticleSystem::visit(render::RenderQueue& queue, const AffineTransform& parentWorld, uint32_t parentFlags) {
+void ParticleSystem::visit(render::RenderQueue& queue, const AffineTransform& parentWorld,
+                           uint32_t parentFlags) {
     parentWorld_ = parentWorld;
     scene::Node::visit(queue, parentWorld, parentFlags);
 }

@@ -17,8 +17,10 @@ Color4B premultipliedColor(Color4F color) {
 
 void addLocalQuad(render::RenderQueue& queue, const AffineTransform& world, const Rect& local, QuadUV uv,
                   Color4B color, render::TextureHandle texture, render::BlendMode blend) {
-    const Vec2 corners[4] = {{local.minX(), local.minY()}, {local.maxX(), local.minY()},
-                             {local.maxX(), local.maxY()}, {local.minX(), local.maxY()}};
+    const Vec2 corners[4] = {{local.minX(), local.minY()},
+                             {local.maxX(), local.minY()},
+                             {local.maxX(), local.maxY()},
+                             {local.minX(), local.maxY()}};
     const float us[4] = {uv.u0, uv.u1, uv.u1, uv.u0};
     const float vs[4] = {uv.v1, uv.v1, uv.v0, uv.v0};
     render::Vertex quad[4];

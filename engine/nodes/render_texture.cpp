@@ -62,15 +62,17 @@ RenderTexture::~RenderTexture() {
 void RenderTexture::begin() {
     blank_ = false;
     noteDrawnInto();
-    render::renderDevice().deferred().beginTarget(target_, AffineTransform::translation(-viewOrigin_.x, -viewOrigin_.y),
-                                                  false, Color4F(0, 0, 0, 0), false);
+    render::renderDevice().deferred().beginTarget(
+        target_, AffineTransform::translation(-viewOrigin_.x, -viewOrigin_.y), false, Color4F(0, 0, 0, 0),
+        false);
 }
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a, float) {
     blank_ = blank_ && r == 0 && g == 0 && b == 0 && a == 0;
     noteDrawnInto();
-    render::renderDevice().deferred().beginTarget(target_, AffineTransform::translation(-viewOrigin_.x, -viewOrigin_.y),
-                                                  true, Color4F(r, g, b, a), true);
+    render::renderDevice().deferred().beginTarget(
+        target_, AffineTransform::translation(-viewOrigin_.x, -viewOrigin_.y), true, Color4F(r, g, b, a),
+        true);
 }
 
 void RenderTexture::visit(scene::Node* node) {
@@ -121,7 +123,8 @@ void RenderTexture::saveToFile(const std::string& path, bool withAlpha, SaveComp
     });
 }
 
-void RenderTexture::saveToFileAfterDrawing(const std::string& path, bool withAlpha, SaveCompletion completion) {
+void RenderTexture::saveToFileAfterDrawing(const std::string& path, bool withAlpha,
+                                           SaveCompletion completion) {
     RefPtr<RenderTexture> self(this);
     // Asked for while the deferred queue is carried out, the read-back goes
     // with its next execution.

@@ -18,7 +18,9 @@ bool readCorner(const std::string& token, size_t positions, size_t uvs, long* p,
     values[0] = std::strtol(token.c_str(), nullptr, 10);
     if (slash != std::string::npos && slash + 1 < token.size() && token[slash + 1] != '/')
         values[1] = std::strtol(token.c_str() + slash + 1, nullptr, 10);
-    auto resolve = [](long value, size_t count) { return value < 0 ? static_cast<long>(count) + value : value - 1; };
+    auto resolve = [](long value, size_t count) {
+        return value < 0 ? static_cast<long>(count) + value : value - 1;
+    };
     *p = resolve(values[0], positions);
     *t = values[1] == 0 ? -1 : resolve(values[1], uvs);
     return values[0] != 0 && *p >= 0 && *p < static_cast<long>(positions) && *t < static_cast<long>(uvs);
@@ -83,11 +85,13 @@ bool Sprite3D::initWithText(const std::string& objText, const std::string& sourc
                 corners.push_back(v);
             }
             for (size_t i = 2; i < corners.size(); ++i) {  // a fan of triangles
-                current().vertices_.insert(current().vertices_.end(), {corners[0], corners[i - 1], corners[i]});
+                current().vertices_.insert(current().vertices_.end(),
+                                           {corners[0], corners[i - 1], corners[i]});
             }
         }
     }
-    meshes.erase(std::remove_if(meshes.begin(), meshes.end(), [](const RefPtr<Mesh>& m) { return m->vertices_.empty(); }),
+    meshes.erase(std::remove_if(meshes.begin(), meshes.end(),
+                                [](const RefPtr<Mesh>& m) { return m->vertices_.empty(); }),
                  meshes.end());
     if (meshes.empty()) {
         LK_LOGE("sprite3d", "%s holds no face", sourceName.c_str());
@@ -114,8 +118,9 @@ void Sprite3D::draw(render::RenderQueue& queue, const AffineTransform& world, ui
         }
         render::TextureHandle handle =
             mesh->getTexture() ? mesh->getTexture()->handle() : render::TextureHandle();
-        queue.addTriangles(handle, render::BlendMode::Normal, vertices.data(), static_cast<uint32_t>(vertices.size()),
-                           indices.data(), static_cast<uint32_t>(indices.size()));
+        queue.addTriangles(handle, render::BlendMode::Normal, vertices.data(),
+                           static_cast<uint32_t>(vertices.size()), indices.data(),
+                           static_cast<uint32_t>(indices.size()));
     }
 }
 

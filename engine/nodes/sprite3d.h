@@ -43,7 +43,9 @@ public:
 
     void setTexture(RefPtr<Texture> texture);
     size_t getMeshCount() const { return meshes_.size(); }
-    Mesh* getMeshByIndex(size_t index) const { return index < meshes_.size() ? meshes_[index].get() : nullptr; }
+    Mesh* getMeshByIndex(size_t index) const {
+        return index < meshes_.size() ? meshes_[index].get() : nullptr;
+    }
 
     void draw(render::RenderQueue& queue, const AffineTransform& world, uint32_t flags) override;
 

@@ -1,10 +1,9 @@
 #include "engine/nodes/sprite_frame_cache.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <pugixml.hpp>
 
 #include "engine/base/log.h"
 #include "engine/image/image_decoder.h"
@@ -88,7 +87,8 @@ bool SpriteFrameCache::addSpriteFramesWithText(const std::string& key, const std
     pugi::xml_parse_result parsed = document.load_string(plistText.c_str());
     pugi::xml_node frames = valueOf(document.child("plist").child("dict"), "frames");
     if (!parsed || std::string(frames.name()) != "dict" || !texture) {
-        LK_LOGE(kTag, "malformed sheet %s: %s", key.c_str(), parsed ? "no frames dict" : parsed.description());
+        LK_LOGE(kTag, "malformed sheet %s: %s", key.c_str(),
+                parsed ? "no frames dict" : parsed.description());
         return false;
     }
     std::vector<std::pair<std::string, RefPtr<SpriteFrame>>> added;
@@ -96,9 +96,9 @@ bool SpriteFrameCache::addSpriteFramesWithText(const std::string& key, const std
         pugi::xml_node entry = name.next_sibling();
         std::vector<float> rect = numbersIn(valueOf(entry, "frame").text().get());
         if (std::string(entry.name()) != "dict" || rect.size() != 4 ||
-            !std::all_of(rect.begin(), rect.end(), [](float v) { return std::isfinite(v); }) || rect[2] <= 0 || rect[3] <= 0 ||
-            rect[0] < 0 || rect[1] < 0 || rect[0] + rect[2] > texture->pixelsWide() ||
-            rect[1] + rect[3] > texture->pixelsHigh()) {
+            !std::all_of(rect.begin(), rect.end(), [](float v) { return std::isfinite(v); }) ||
+            rect[2] <= 0 || rect[3] <= 0 || rect[0] < 0 || rect[1] < 0 ||
+            rect[0] + rect[2] > texture->pixelsWide() || rect[1] + rect[3] > texture->pixelsHigh()) {
             LK_LOGE(kTag, "malformed sheet %s: bad frame %s", key.c_str(), name.text().get());
             return false;
         }
@@ -107,7 +107,8 @@ bool SpriteFrameCache::addSpriteFramesWithText(const std::string& key, const std
         RefPtr<SpriteFrame> frame = SpriteFrame::create(texture, Rect(rect[0], rect[1], rect[2], rect[3]));
         std::vector<float> source = numbersIn(valueOf(entry, "sourceSize").text().get());
         if (source.size() == 2 && std::isfinite(source[0]) && std::isfinite(source[1]) && source[0] > 0 &&
-            source[1] > 0) frame->setOriginalSize(Size(source[0], source[1]));
+            source[1] > 0)
+            frame->setOriginalSize(Size(source[0], source[1]));
         added.emplace_back(name.text().get(), frame);
     }
     std::vector<std::string>& names = framesOfSheet_[key];

@@ -22,7 +22,8 @@ public:
     // the sheet's own textureFileName beside it). False when nothing was added.
     bool addSpriteFramesWithFile(const std::string& plistPath, const std::string& texturePath = "");
     // Same, from the sheet's text (for sheets not on disk); `key` names the group.
-    bool addSpriteFramesWithText(const std::string& key, const std::string& plistText, RefPtr<Texture> texture);
+    bool addSpriteFramesWithText(const std::string& key, const std::string& plistText,
+                                 RefPtr<Texture> texture);
     bool isSpriteFramesWithFileLoaded(const std::string& plistPath) const;
     void removeSpriteFramesFromFile(const std::string& plistPath);
     void removeSpriteFrames();

@@ -11,7 +11,8 @@ RefPtr<Texture> Texture::create(const image::Image& straight, bool keepImage) {
     return createPremultiplied(premultiplied, keepImage ? &straight : nullptr);
 }
 
-RefPtr<Texture> Texture::createPremultiplied(const image::Image& premultiplied, const image::Image* straight) {
+RefPtr<Texture> Texture::createPremultiplied(const image::Image& premultiplied,
+                                             const image::Image* straight) {
     if (premultiplied.empty()) return nullptr;
     render::RenderDevice& device = render::renderDevice();
     render::TextureHandle handle = device.createTexture(premultiplied);

@@ -26,7 +26,8 @@ TextureCache::FileStamp TextureCache::stampOf(const std::string& fullPath) {
 }
 
 bool TextureCache::isCurrent(const std::map<std::string, Entry>::const_iterator& entry) const {
-    return entry != textures_.end() && entry->second.texture->deviceSerial() == render::renderDevice().serial();
+    return entry != textures_.end() &&
+           entry->second.texture->deviceSerial() == render::renderDevice().serial();
 }
 
 RefPtr<Texture> TextureCache::addImage(const std::string& path, bool keepImage) {
@@ -55,8 +56,8 @@ RefPtr<Texture> TextureCache::addImage(const std::string& path, bool keepImage) 
     return upload(full, std::move(decoded), stamp, keepImage);
 }
 
-RefPtr<Texture> TextureCache::upload(const std::string& full, image::DecodedImage decoded, const FileStamp& stamp,
-                                     bool keepImage) {
+RefPtr<Texture> TextureCache::upload(const std::string& full, image::DecodedImage decoded,
+                                     const FileStamp& stamp, bool keepImage) {
     RefPtr<Texture> texture =
         decoded.premultiplied.empty()
             ? Texture::create(decoded.straight, keepImage)
@@ -72,8 +73,10 @@ size_t TextureCache::uploadPrefetched(size_t maxUploads) {
             continue;
         }
         image::DecodedImage decoded = it->second.decoded.get();
-        if (decoded.straight.empty()) LK_LOGE("texture", "no texture for %s", it->first.c_str());
-        else upload(it->first, std::move(decoded), it->second.stamp, false);
+        if (decoded.straight.empty())
+            LK_LOGE("texture", "no texture for %s", it->first.c_str());
+        else
+            upload(it->first, std::move(decoded), it->second.stamp, false);
         it = prefetched_.erase(it);
         --maxUploads;
     }
@@ -113,8 +116,10 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::removeUnusedTexturesKeepingPrefetched() {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.texture->refCount() == 1) it = textures_.erase(it);
-        else ++it;
+        if (it->second.texture->refCount() == 1)
+            it = textures_.erase(it);
+        else
+            ++it;
     }
 }
 

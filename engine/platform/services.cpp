@@ -36,7 +36,8 @@ void returnFreedHeap() {
 // so the heap is returned at the start of the frame after that.
 void releaseScreenMemory() {
     nodes::TextureCache::shared().removeUnusedTexturesKeepingPrefetched();
-    render::renderDevice().addCompletion([] { render::renderDevice().deferred().addCallback(returnFreedHeap); });
+    render::renderDevice().addCompletion(
+        [] { render::renderDevice().deferred().addCallback(returnFreedHeap); });
 }
 
 }  // namespace

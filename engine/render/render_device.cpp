@@ -21,8 +21,8 @@ void RenderDevice::savePng(image::Image premultiplied, const std::string& path, 
     saves_.save(std::move(premultiplied), path, withAlpha, std::move(done));
 }
 
-void RenderDevice::savePngsTogether(std::vector<image::PngWriterWorker::File> files, const std::string& marker,
-                                    std::function<void(bool)> done) {
+void RenderDevice::savePngsTogether(std::vector<image::PngWriterWorker::File> files,
+                                    const std::string& marker, std::function<void(bool)> done) {
     saves_.saveTogether(std::move(files), marker, std::move(done));
 }
 

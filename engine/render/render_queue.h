@@ -31,13 +31,13 @@ enum class BlendMode : uint8_t {
 
 struct Command {
     enum class Kind : uint8_t {
-        Triangles,     // vertices[firstVertex..] indexed by indices[firstIndex, +indexCount]
-        PushClip,      // following commands up to BeginClipContent draw the stencil shape
+        Triangles,  // vertices[firstVertex..] indexed by indices[firstIndex, +indexCount]
+        PushClip,   // following commands up to BeginClipContent draw the stencil shape
         BeginClipContent,
         PopClip,
-        BeginTarget,   // following commands draw into `target` until EndTarget
+        BeginTarget,  // following commands draw into `target` until EndTarget
         EndTarget,
-        Callback,      // runs `callback` at this point of execution (e.g. save a target)
+        Callback,  // runs `callback` at this point of execution (e.g. save a target)
     };
     Kind kind = Kind::Triangles;
     BlendMode blend = BlendMode::Normal;

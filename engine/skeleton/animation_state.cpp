@@ -39,14 +39,17 @@ void AnimationState::apply(Skeleton& skeleton) const {
     for (const Track& track : tracks_) {
         if (!track.animation) continue;
         float duration = track.animation->duration;
-        float time = track.loop && duration > 0 ? std::fmod(track.time, duration) : std::fmin(track.time, duration);
+        float time =
+            track.loop && duration > 0 ? std::fmod(track.time, duration) : std::fmin(track.time, duration);
         for (const BoneTimeline& timeline : track.animation->timelines) {
             float value[2];
             timeline.sample(time, value);
             const BoneData& bone = setup[timeline.bone];
             BonePose& p = pose[timeline.bone];
             switch (timeline.kind) {
-                case BoneTimeline::Kind::Rotate: p.rotation = bone.rotation + value[0]; break;
+                case BoneTimeline::Kind::Rotate:
+                    p.rotation = bone.rotation + value[0];
+                    break;
                 case BoneTimeline::Kind::Translate:
                     p.x = bone.x + value[0];
                     p.y = bone.y + value[1];
@@ -65,8 +68,6 @@ const Animation* AnimationState::current(int track) const {
     return track >= 0 && static_cast<size_t>(track) < tracks_.size() ? tracks_[track].animation : nullptr;
 }
 
-float AnimationState::trackTime(int track) const {
-    return current(track) ? tracks_[track].time : 0.0f;
-}
+float AnimationState::trackTime(int track) const { return current(track) ? tracks_[track].time : 0.0f; }
 
 }  // namespace lk::skeleton

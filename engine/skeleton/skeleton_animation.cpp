@@ -27,7 +27,8 @@ bool SkeletonAnimation::initWithData(SkeletonData* data) {
     return data != nullptr;
 }
 
-bool SkeletonAnimation::initWithFiles(const std::string& jsonPath, const std::string& atlasPath, float scale) {
+bool SkeletonAnimation::initWithFiles(const std::string& jsonPath, const std::string& atlasPath,
+                                      float scale) {
     RefPtr<SkeletonData> data = SkeletonData::load(jsonPath, atlasPath, scale);
     adopt(data.get(), true);
     return data != nullptr;
@@ -37,7 +38,8 @@ void SkeletonAnimation::adopt(SkeletonData* data, bool owns) {
     data_ = data;
     ownsData_ = owns && data;
     animationFailed_ = false;
-    pageTexture_ = data && data->atlas() ? nodes::TextureCache::shared().addImage(data->atlas()->pagePath()) : nullptr;
+    pageTexture_ =
+        data && data->atlas() ? nodes::TextureCache::shared().addImage(data->atlas()->pagePath()) : nullptr;
     skeleton_.reset(data ? new Skeleton(data) : nullptr);
     state_.reset(data ? new AnimationState(data) : nullptr);
     scheduleUpdate();

@@ -27,8 +27,8 @@ namespace lk::skeleton {
 class SkeletonAnimation : public scene::Node {
 public:
     static RefPtr<SkeletonAnimation> createWithData(SkeletonData* data);
-    static RefPtr<SkeletonAnimation> createWithFiles(const std::string& jsonPath, const std::string& atlasPath,
-                                                     float scale);
+    static RefPtr<SkeletonAnimation> createWithFiles(const std::string& jsonPath,
+                                                     const std::string& atlasPath, float scale);
     ~SkeletonAnimation() override;
 
     // Re-initialise an existing node; false (and a node that draws nothing) on failure.

@@ -17,7 +17,8 @@ void BoneTimeline::sample(float time, float out[2]) const {
     out[1] += (to.value[1] - from.value[1]) * t;
 }
 
-RefPtr<SkeletonData> SkeletonData::load(const std::string& jsonPath, const std::string& atlasPath, float scale) {
+RefPtr<SkeletonData> SkeletonData::load(const std::string& jsonPath, const std::string& atlasPath,
+                                        float scale) {
     RefPtr<TextureAtlas> atlas = TextureAtlas::load(atlasPath);
     if (!atlas) return nullptr;
     SkeletonJson reader(makeRef<AtlasAttachmentLoader>(atlas.get()).get());

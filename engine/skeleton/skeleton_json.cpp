@@ -138,7 +138,8 @@ private:
             std::string attachment = text(s, "attachment", "", where);
             if (!attachment.empty()) {
                 slot.attachment = findSkinAttachment(slot.name, attachment);
-                if (slot.attachment < 0) fail(where + ": attachment \"" + attachment + "\" is not in the skin");
+                if (slot.attachment < 0)
+                    fail(where + ": attachment \"" + attachment + "\" is not in the skin");
             }
             data_.slots_.push_back(slot);
         }
@@ -168,10 +169,14 @@ private:
                 BoneTimeline timeline;
                 timeline.bone = boneIndex;
                 std::string kind = it.key();
-                if (kind == "rotate") timeline.kind = BoneTimeline::Kind::Rotate;
-                else if (kind == "translate") timeline.kind = BoneTimeline::Kind::Translate;
-                else if (kind == "scale") timeline.kind = BoneTimeline::Kind::Scale;
-                else fail(boneWhere + ": unknown timeline \"" + kind + "\"");
+                if (kind == "rotate")
+                    timeline.kind = BoneTimeline::Kind::Rotate;
+                else if (kind == "translate")
+                    timeline.kind = BoneTimeline::Kind::Translate;
+                else if (kind == "scale")
+                    timeline.kind = BoneTimeline::Kind::Scale;
+                else
+                    fail(boneWhere + ": unknown timeline \"" + kind + "\"");
                 readKeys(timeline, arrayMember(timelines, kind.c_str(), boneWhere), boneWhere + " " + kind);
                 if (!timeline.keys.empty()) {
                     animation.duration = std::fmax(animation.duration, timeline.keys.back().time);
@@ -200,8 +205,10 @@ private:
                 key.value[1] = number(k, "y", identity, where) * unit;
             }
             std::string curve = text(k, "curve", "linear", where);
-            if (curve == "stepped") key.curve = Curve::Stepped;
-            else if (curve != "linear") fail(where + ": unknown curve \"" + curve + "\"");
+            if (curve == "stepped")
+                key.curve = Curve::Stepped;
+            else if (curve != "linear")
+                fail(where + ": unknown curve \"" + curve + "\"");
             timeline.keys.push_back(key);
         }
     }

@@ -41,7 +41,8 @@ void RecordingSoundService::setBackgroundMusicVolume(float volume) {
     record({Kind::MusicVolume, {}, false, kNoEffect, musicVolume_});
 }
 
-int RecordingSoundService::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
+int RecordingSoundService::playEffect(const std::string& path, bool loop, float pitch, float pan,
+                                      float gain) {
     int id = kNoEffect;
     if (!stopped_ && !missing_.count(path) && static_cast<int>(active_.size()) < maxEffects_) {
         id = nextId_++;
@@ -89,7 +90,8 @@ void RecordingSoundService::preloadEffect(const std::string& path) {
 void RecordingSoundService::unloadEffect(const std::string& path) {
     record({Kind::Unload, path});
     preloaded_.erase(path);
-    for (auto it = active_.begin(); it != active_.end();) it = it->second.path == path ? active_.erase(it) : ++it;
+    for (auto it = active_.begin(); it != active_.end();)
+        it = it->second.path == path ? active_.erase(it) : ++it;
 }
 
 void RecordingSoundService::unloadAllEffects() {

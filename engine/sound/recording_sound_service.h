@@ -16,10 +16,24 @@ namespace lk::sound {
 
 struct SoundEvent {
     enum class Kind {
-        PlayMusic, StopMusic, PauseMusic, ResumeMusic, MusicVolume,
-        PlayEffect, StopEffect, PauseEffect, ResumeEffect,
-        StopAllEffects, PauseAllEffects, ResumeAllEffects,
-        Preload, Unload, UnloadAll, MaxEffects, EffectsVolume, Shutdown,
+        PlayMusic,
+        StopMusic,
+        PauseMusic,
+        ResumeMusic,
+        MusicVolume,
+        PlayEffect,
+        StopEffect,
+        PauseEffect,
+        ResumeEffect,
+        StopAllEffects,
+        PauseAllEffects,
+        ResumeAllEffects,
+        Preload,
+        Unload,
+        UnloadAll,
+        MaxEffects,
+        EffectsVolume,
+        Shutdown,
     };
     Kind kind;
     std::string path;  // music and effect file, as given

@@ -130,7 +130,8 @@ std::string FileUtils::fullPathFor(const std::string& path) const {
     std::string entry;
     if (isAbsolutePath(path)) {
         if (fs::exists(path, error)) return path;
-        if (findInArchive(path, archive, entry) && (archive->hasFile(entry) || archive->hasFolder(entry))) return path;
+        if (findInArchive(path, archive, entry) && (archive->hasFile(entry) || archive->hasFolder(entry)))
+            return path;
         return {};
     }
     std::vector<SearchPath> searched;
@@ -255,8 +256,8 @@ bool FileUtils::writeBytes(const std::string& path, const void* data, size_t siz
         LK_LOGE(kTag, "cannot write %s: %s", target.c_str(), std::strerror(errno));
         return false;
     }
-    bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, static_cast<const uint8_t*>(data), size) &&
-              ::fsync(fd) == 0;
+    bool ok =
+        ::fchmod(fd, 0644) == 0 && writeAll(fd, static_cast<const uint8_t*>(data), size) && ::fsync(fd) == 0;
     int savedErrno = errno;
     ok = (::close(fd) == 0) && ok;
     if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
@@ -332,7 +333,8 @@ bool FileUtils::isTemporaryName(const std::string& name) {
     return true;
 }
 
-int FileUtils::removeStaleTemporaries(const std::string& folder, bool recursive, std::chrono::seconds olderThan) {
+int FileUtils::removeStaleTemporaries(const std::string& folder, bool recursive,
+                                      std::chrono::seconds olderThan) {
     std::error_code error;
     if (!fs::is_directory(folder, error)) return 0;
     const auto limit = fs::file_time_type::clock::now() - olderThan;
@@ -348,7 +350,8 @@ int FileUtils::removeStaleTemporaries(const std::string& folder, bool recursive,
     };
     const auto options = fs::directory_options::skip_permission_denied;
     if (recursive) {
-        for (fs::recursive_directory_iterator it(folder, options, error), end; !error && it != end; it.increment(error))
+        for (fs::recursive_directory_iterator it(folder, options, error), end; !error && it != end;
+             it.increment(error))
             consider(*it);
     } else {
         for (fs::directory_iterator it(folder, options, error), end; !error && it != end; it.increment(error))

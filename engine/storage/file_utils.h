@@ -83,7 +83,8 @@ public:
     // `recursive`): those last changed more than `olderThan` ago, so another
     // game writing into the same folder keeps the ones it is writing.
     // Returns how many were removed.
-    static int removeStaleTemporaries(const std::string& folder, bool recursive, std::chrono::seconds olderThan);
+    static int removeStaleTemporaries(const std::string& folder, bool recursive,
+                                      std::chrono::seconds olderThan);
     // True for a name of the form writeBytes gives its temporaries.
     static bool isTemporaryName(const std::string& name);
 
@@ -104,7 +105,8 @@ private:
     };
     static SearchPath makeSearchPath(const std::string& path);
     // For "<archive>!/<entry>": the archive of a search path and the entry.
-    bool findInArchive(const std::string& full, std::shared_ptr<ResourceArchive>& archive, std::string& entry) const;
+    bool findInArchive(const std::string& full, std::shared_ptr<ResourceArchive>& archive,
+                       std::string& entry) const;
 
     mutable std::mutex mutex_;
     std::vector<SearchPath> searchPaths_;

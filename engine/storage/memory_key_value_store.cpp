@@ -14,7 +14,9 @@ std::string MemoryKeyValueStore::getString(const std::string& key, const std::st
     return get<std::string>(key, defaultValue);
 }
 int MemoryKeyValueStore::getInt(const std::string& key, int defaultValue) { return get(key, defaultValue); }
-bool MemoryKeyValueStore::getBool(const std::string& key, bool defaultValue) { return get(key, defaultValue); }
+bool MemoryKeyValueStore::getBool(const std::string& key, bool defaultValue) {
+    return get(key, defaultValue);
+}
 float MemoryKeyValueStore::getFloat(const std::string& key, float defaultValue) {
     return get(key, defaultValue);
 }

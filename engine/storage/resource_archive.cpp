@@ -19,7 +19,8 @@ std::shared_ptr<ResourceArchive> ResourceArchive::open(const std::string& path) 
     return std::shared_ptr<ResourceArchive>(new ResourceArchive(archive, path));
 }
 
-ResourceArchive::ResourceArchive(zip* archive, std::string path) : archive_(archive), path_(std::move(path)) {}
+ResourceArchive::ResourceArchive(zip* archive, std::string path)
+    : archive_(archive), path_(std::move(path)) {}
 
 ResourceArchive::~ResourceArchive() { zip_discard(archive_); }
 
@@ -60,7 +61,8 @@ bool ResourceArchive::read(const std::string& name, std::vector<uint8_t>& out, s
     }
     zip_stat_t info;
     zip_stat_init(&info);
-    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &info) != 0 || !(info.valid & ZIP_STAT_SIZE)) {
+    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &info) != 0 ||
+        !(info.valid & ZIP_STAT_SIZE)) {
         error = zip_strerror(archive_);
         return false;
     }

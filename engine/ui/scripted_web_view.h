@@ -4,8 +4,8 @@
 // (redirects), a finish or a failure; without a script a load simply
 // finishes. Each pump() plays one step, so a test can look between them.
 // Every navigation asks shouldStartLoading; a refused one drops the steps
-// that belong to it (the rest of its load: redirects, finish, failure). The view records what was asked to load and each
-// navigation with its answer. Main thread only.
+// that belong to it (the rest of its load: redirects, finish, failure). The view records what was asked to
+// load and each navigation with its answer. Main thread only.
 #pragma once
 
 #include <deque>

@@ -11,7 +11,8 @@
 
 class PaintProgress {
 public:
-    explicit PaintProgress(int parts = 0) : painted_(static_cast<std::size_t>(parts > 0 ? parts : 0), false) {}
+    explicit PaintProgress(int parts = 0)
+        : painted_(static_cast<std::size_t>(parts > 0 ? parts : 0), false) {}
 
     // True when this rub finishes the picture (and it has not been
     // celebrated since it last became unfinished).

@@ -40,14 +40,16 @@ const decltype(catalogue::kArtTukangBangunan)& CustomVar::ArtTukangBangunan = ca
 const decltype(catalogue::kArtTukangKayu)& CustomVar::ArtTukangKayu = catalogue::kArtTukangKayu;
 const decltype(catalogue::kArtTukangPosPos)& CustomVar::ArtTukangPosPos = catalogue::kArtTukangPosPos;
 const lk::Vec2* const CustomVar::partPositions[catalogue::kPictureCount] = {
-    CustomVar::ArtAstronot, CustomVar::ArtDentist, CustomVar::ArtDokter, CustomVar::ArtGuru,
-    CustomVar::ArtIlmuwan, CustomVar::ArtKoki, CustomVar::ArtMasinis, CustomVar::ArtMontir,
-    CustomVar::ArtMusisi, CustomVar::ArtNelayan, CustomVar::ArtPelayan, CustomVar::ArtPelukis,
-    CustomVar::ArtPemadam, CustomVar::ArtPenari, CustomVar::ArtPenjahit, CustomVar::ArtPenyanyi,
-    CustomVar::ArtPerawat, CustomVar::ArtPesepakbola, CustomVar::ArtPetani, CustomVar::ArtPilot,
-    CustomVar::ArtPolisi, CustomVar::ArtPotograper, CustomVar::ArtProgrammer, CustomVar::ArtSupir,
-    CustomVar::ArtSuster, CustomVar::ArtTeknisi, CustomVar::ArtTentara, CustomVar::ArtTukangBangunan,
-    CustomVar::ArtTukangKayu, CustomVar::ArtTukangPosPos,
+    CustomVar::ArtAstronot,       CustomVar::ArtDentist,    CustomVar::ArtDokter,
+    CustomVar::ArtGuru,           CustomVar::ArtIlmuwan,    CustomVar::ArtKoki,
+    CustomVar::ArtMasinis,        CustomVar::ArtMontir,     CustomVar::ArtMusisi,
+    CustomVar::ArtNelayan,        CustomVar::ArtPelayan,    CustomVar::ArtPelukis,
+    CustomVar::ArtPemadam,        CustomVar::ArtPenari,     CustomVar::ArtPenjahit,
+    CustomVar::ArtPenyanyi,       CustomVar::ArtPerawat,    CustomVar::ArtPesepakbola,
+    CustomVar::ArtPetani,         CustomVar::ArtPilot,      CustomVar::ArtPolisi,
+    CustomVar::ArtPotograper,     CustomVar::ArtProgrammer, CustomVar::ArtSupir,
+    CustomVar::ArtSuster,         CustomVar::ArtTeknisi,    CustomVar::ArtTentara,
+    CustomVar::ArtTukangBangunan, CustomVar::ArtTukangKayu, CustomVar::ArtTukangPosPos,
 };
 
 namespace {
@@ -62,7 +64,9 @@ std::string format(const char* pattern, int first, int second = 0) {
 
 namespace picture_files {
 
-std::string partImagePath(int picture, int partNumber) { return format("gfx/Art%d/%d.png", picture, partNumber); }
+std::string partImagePath(int picture, int partNumber) {
+    return format("gfx/Art%d/%d.png", picture, partNumber);
+}
 std::string lineArtPath(int picture) { return format("gfx/Art%d/LineArt.png", picture); }
 std::string figureWorkName(int picture) { return format("Art%dOBJWork.png", picture); }
 std::string backgroundWorkName(int picture) { return format("Art%dBGWork.png", picture); }

@@ -21,8 +21,8 @@
 #include "engine/nodes/texture_cache.h"
 #include "host/tavi_analytics.h"
 #include "scenes/colouring/colour_names.h"
-#include "scenes/custom_var.h"
 #include "scenes/colouring/picture_catalogue.h"
+#include "scenes/custom_var.h"
 #include "scenes/scene_pictures.h"
 #include "scenes/screen_protocol.h"
 #include "services/global_var.h"
@@ -54,9 +54,9 @@ const char* const kColourCrayonImages[SceneLukiraVector::kCrayonCount] = {
 };
 
 const lk::Color3B kToolColours[SceneLukiraVector::kCrayonCount + 1] = {
-    {255, 0, 0},    {255, 153, 51}, {255, 207, 0},   {54, 207, 0},   {30, 150, 12},
-    {79, 229, 255}, {0, 153, 189},  {255, 153, 153}, {255, 18, 102}, {186, 33, 150},
-    {255, 184, 143}, {156, 67, 34}, {255, 255, 255},
+    {255, 0, 0},     {255, 153, 51}, {255, 207, 0},   {54, 207, 0},   {30, 150, 12},
+    {79, 229, 255},  {0, 153, 189},  {255, 153, 153}, {255, 18, 102}, {186, 33, 150},
+    {255, 184, 143}, {156, 67, 34},  {255, 255, 255},
 };
 
 // A picture made directly from its file, its decoded pixels kept when
@@ -66,7 +66,9 @@ RefPtr<Sprite> fileSprite(const std::string& path, bool keepImage = false) {
     return pictures::orEmpty(texture ? Sprite::createWithTexture(texture) : nullptr);
 }
 
-RefPtr<ActionInterval> backOutMove(float seconds, Vec2 to) { return EaseBackOut::create(MoveTo::create(seconds, to)); }
+RefPtr<ActionInterval> backOutMove(float seconds, Vec2 to) {
+    return EaseBackOut::create(MoveTo::create(seconds, to));
+}
 
 }  // namespace
 
@@ -198,7 +200,8 @@ void SceneLukiraVector::createMenuAndEmitter() {
     captureButton = capture.get();
     captureButton->setCallback([this](lk::scene::Node* sender) { ButtonCaptureCallback(sender); });
     captureButton->setPosition(60, 60);
-    RefPtr<lk::nodes::MenuItemImage> undo = pictures::button("SceneLukira/ButtonUndo3.png", "SceneLukira/ButtonUndo3.png");
+    RefPtr<lk::nodes::MenuItemImage> undo =
+        pictures::button("SceneLukira/ButtonUndo3.png", "SceneLukira/ButtonUndo3.png");
     undoButton = undo.get();
     undoButton->setCallback([this](lk::scene::Node* sender) { ButtonUndoCallback(sender); });
     undoButton->setPosition(60, 384);
@@ -206,11 +209,13 @@ void SceneLukiraVector::createMenuAndEmitter() {
         pictures::button("SceneLukira/ButtonCrayon2.png", "SceneLukira/ButtonCrayon2.png");
     RefPtr<lk::nodes::MenuItemImage> patternState =
         pictures::button("SceneLukira/ButtonCrayon1.png", "SceneLukira/ButtonCrayon1.png");
-    RefPtr<lk::nodes::MenuItemToggle> toggle = lk::nodes::MenuItemToggle::create(
-        {colourState.get(), patternState.get()}, [this](lk::scene::Node* sender) { ButtonCrayonCallback(sender); });
+    RefPtr<lk::nodes::MenuItemToggle> toggle =
+        lk::nodes::MenuItemToggle::create({colourState.get(), patternState.get()},
+                                          [this](lk::scene::Node* sender) { ButtonCrayonCallback(sender); });
     crayonToggle = toggle.get();
     crayonToggle->setPosition(toggleHome());
-    RefPtr<lk::nodes::Menu> buttons = lk::nodes::Menu::create({backButton, captureButton, undoButton, crayonToggle});
+    RefPtr<lk::nodes::Menu> buttons =
+        lk::nodes::Menu::create({backButton, captureButton, undoButton, crayonToggle});
     menu = buttons.get();
     menu->setPosition(0, 0);
     addChild(menu, 5);
@@ -255,7 +260,8 @@ void SceneLukiraVector::createCanvases() {
         partCanvases.push_back(partCanvas.get());
         if (partCanvas) {
             partCanvas->setViewOrigin(Vec2(left, bottom));
-            partCanvas->setPosition(left + static_cast<float>(width) / 2, bottom + static_cast<float>(height) / 2);
+            partCanvas->setPosition(left + static_cast<float>(width) / 2,
+                                    bottom + static_cast<float>(height) / 2);
             partClips[n]->addChild(partCanvas, 2);
             // Its bakes are cut to the part (bakePart), so the clip may
             // leave the stencil out when the canvas is all it shows.
@@ -281,9 +287,9 @@ void SceneLukiraVector::cacheStillPicture() {
     std::vector<lk::scene::Node*> still{whiteLayer};
     still.insert(still.end(), whiteTiles.begin(), whiteTiles.end());
     if (savedBackground) still.push_back(savedBackground);
-    for (lk::scene::Node* node : {static_cast<lk::scene::Node*>(backgroundCanvas),
-                                  static_cast<lk::scene::Node*>(backgroundStrokes),
-                                  static_cast<lk::scene::Node*>(backgroundPatternLayer)})
+    for (lk::scene::Node* node :
+         {static_cast<lk::scene::Node*>(backgroundCanvas), static_cast<lk::scene::Node*>(backgroundStrokes),
+          static_cast<lk::scene::Node*>(backgroundPatternLayer)})
         if (node) still.push_back(node);
     still.insert(still.end(), partSprites.begin(), partSprites.end());
     still.push_back(lineArt);
@@ -325,9 +331,9 @@ bool SceneLukiraVector::selectToolAt(Vec2 point) {
         freeze = true;
         Sprite* previous = tools[currentTool];
         previous->runAction(EaseBackOut::create(MoveBy::create(0.25f, Vec2(kToolStickOut, 0))));
-        tools[k]->runAction(Sequence::create(EaseBackOut::create(MoveBy::create(0.25f, Vec2(-kToolStickOut, 0))),
-                                             CallFunc::create([this] { unfreeze(); }))
-                                );
+        tools[k]->runAction(
+            Sequence::create(EaseBackOut::create(MoveBy::create(0.25f, Vec2(-kToolStickOut, 0))),
+                             CallFunc::create([this] { unfreeze(); })));
         currentTool = k;
         return true;
     }

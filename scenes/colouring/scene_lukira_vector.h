@@ -185,7 +185,8 @@ private:
     // `width` x `height`, whose centre stands for the outline's centre; the
     // layer is moved for the drawing and left moved (the caller puts it
     // back). The helper layer that cuts it is returned through `cutLayer`.
-    lk::RefPtr<lk::nodes::RenderTexture> cutOutFigure(int width, int height, lk::RefPtr<lk::scene::Layer>* cutLayer);
+    lk::RefPtr<lk::nodes::RenderTexture> cutOutFigure(int width, int height,
+                                                      lk::RefPtr<lk::scene::Layer>* cutLayer);
 
     // --- celebration (scene_lukira_vector_celebration.cpp) ---
     // Called when a rub ends in a part: keeps the paint progress and, when
@@ -239,8 +240,8 @@ private:
     bool patternMode = false;
     bool toolsAway = false;
     bool hasChanges = false;
-    bool leaving = false;     // playClosing has run
-    bool workSaving = false;  // the leaving save is asked for and not yet done
+    bool leaving = false;        // playClosing has run
+    bool workSaving = false;     // the leaving save is asked for and not yet done
     bool savingForExit = false;  // the leaving save runs because the process ends
     int picture = 0;
     int selectedPart = -1;

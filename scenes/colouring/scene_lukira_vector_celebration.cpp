@@ -56,15 +56,13 @@ void SceneLukiraVector::celebrate() {
     lineArt->setVisible(false);
 
     freeze = true;
-    figure->runAction(Spawn::create(JumpBy::create(kHopSeconds, Vec2(0, 0), kHopHeight, 2),
-                                    Sequence::create(RotateTo::create(kWaveStep, kWaveDegrees),
-                                                     RotateTo::create(kWaveStep, -kWaveDegrees),
-                                                     RotateTo::create(kWaveStep, kWaveDegrees),
-                                                     RotateTo::create(kWaveStep, 0)))
-                          );
+    figure->runAction(Spawn::create(
+        JumpBy::create(kHopSeconds, Vec2(0, 0), kHopHeight, 2),
+        Sequence::create(RotateTo::create(kWaveStep, kWaveDegrees),
+                         RotateTo::create(kWaveStep, -kWaveDegrees),
+                         RotateTo::create(kWaveStep, kWaveDegrees), RotateTo::create(kWaveStep, 0))));
     runAction(Sequence::create(DelayTime::create(kHopSeconds + kStillAfter),
-                               CallFunc::create([this] { endCelebration(); }))
-                  );
+                               CallFunc::create([this] { endCelebration(); })));
     sparkles->setPosition(centre);
     sparkles->setEmissionRate(kBurstRate);
     sparkles->runAction(

@@ -107,7 +107,8 @@ void SceneLukiraVector::fillPartPattern(int part) {
     const float w = sprite->getContentSize().width, h = sprite->getContentSize().height;
     const Vec2 centre = sprite->getPosition();
     const int cols = static_cast<int>(w / kPatternStep + 1), rows = static_cast<int>(h / kPatternStep + 1);
-    const int startX = static_cast<int>(centre.x - w * 0.5f + 50), startY = static_cast<int>(centre.y - h * 0.5f + 50);
+    const int startX = static_cast<int>(centre.x - w * 0.5f + 50),
+              startY = static_cast<int>(centre.y - h * 0.5f + 50);
     for (int r = 0; r <= rows; ++r) {
         for (int c = 0; c <= cols; ++c) {
             lk::RefPtr<lk::nodes::Sprite> tile = patternTile(currentTool);
@@ -119,13 +120,15 @@ void SceneLukiraVector::fillPartPattern(int part) {
 
 void SceneLukiraVector::fillBackgroundPattern() {
     const lk::Size win = GlobalVar::winSize;
-    const int cols = static_cast<int>(win.width / kPatternStep + 1), rows = static_cast<int>(win.height / kPatternStep + 1);
+    const int cols = static_cast<int>(win.width / kPatternStep + 1),
+              rows = static_cast<int>(win.height / kPatternStep + 1);
     for (int r = 0; r <= rows; ++r) {
         // The first row starts where the design area begins; the others at 50.
         float x = r == 0 ? static_cast<float>(static_cast<int>(win.width * 0.5f - 512 + 50)) : 50.0f;
         for (int c = 0; c <= cols; ++c) {
             lk::RefPtr<lk::nodes::Sprite> tile = patternTile(currentTool);
-            tile->setPosition(x + kPatternStep * static_cast<float>(c), 50.0f + kPatternStep * static_cast<float>(r));
+            tile->setPosition(x + kPatternStep * static_cast<float>(c),
+                              50.0f + kPatternStep * static_cast<float>(r));
             backgroundFillClip->addChild(tile);
         }
     }
@@ -137,10 +140,12 @@ bool SceneLukiraVector::tapsOnNonTransparent(int partIndex, Vec2 point) const {
     const lk::image::Image* mask = texture ? texture->image() : nullptr;
     if (!mask || mask->empty()) return false;
     const int w = mask->width(), h = mask->height();
-    if (point.x < 0 || point.y < 0 || point.x > static_cast<float>(w) || point.y > static_cast<float>(h)) return false;
+    if (point.x < 0 || point.y < 0 || point.x > static_cast<float>(w) || point.y > static_cast<float>(h))
+        return false;
     const int column = static_cast<int>(point.x) % w;
     const int row = static_cast<int>(static_cast<float>(h) - point.y) % h;
-    const uint8_t* pixel = mask->bytes().data() + (static_cast<size_t>(row) * static_cast<size_t>(w) + column) * 4;
+    const uint8_t* pixel =
+        mask->bytes().data() + (static_cast<size_t>(row) * static_cast<size_t>(w) + column) * 4;
     return pixel[0] != 0 || pixel[1] != 0 || pixel[2] != 0 || pixel[3] != 0;
 }
 
@@ -156,7 +161,8 @@ void SceneLukiraVector::onTouchMoved(const lk::input::Touch& touch) {
         dimToolsAt(point);
         partStrokes[selectedPart]->drawSegment(from, to, brushRadius(), strokeColour);
         touchPainted = true;
-        if (verticesDrawnLastFrame() > kPartBakeVertices && backgroundStrokes->getNumberOfRunningActions() == 0) {
+        if (verticesDrawnLastFrame() > kPartBakeVertices &&
+            backgroundStrokes->getNumberOfRunningActions() == 0) {
             bakePart(selectedPart);
             clearStrokesLater(true);
         }
@@ -178,7 +184,9 @@ void SceneLukiraVector::onTouchEnded(const lk::input::Touch& touch) {
     trackedTouchId = -1;
     sparkles->stopActionByTag(kBurstActionTag);
     sparkles->setEmissionRate(kStarRate);
-    sparkles->runAction(Sequence::create(DelayTime::create(kStarBurst), CallFunc::create([this] { setEmitterZero(); })))
+    sparkles
+        ->runAction(
+            Sequence::create(DelayTime::create(kStarBurst), CallFunc::create([this] { setEmitterZero(); })))
         ->setTag(kBurstActionTag);
 
     if (selectedPart != -1) {

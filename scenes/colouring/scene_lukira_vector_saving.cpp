@@ -21,6 +21,7 @@
 #include "engine/actions/actions.h"
 #include "engine/base/log.h"
 #include "engine/director/director.h"
+#include "engine/image/image_decoder.h"
 #include "engine/input/key_code.h"
 #include "engine/nodes/clipping_node.h"
 #include "engine/nodes/layer_color.h"
@@ -30,17 +31,16 @@
 #include "engine/nodes/particle_system.h"
 #include "engine/nodes/render_texture.h"
 #include "engine/nodes/sprite.h"
+#include "engine/nodes/texture.h"
 #include "engine/nodes/texture_cache.h"
 #include "engine/storage/file_utils.h"
-#include "engine/storage/paired_files.h"
-#include "engine/image/image_decoder.h"
-#include "engine/nodes/texture.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/storage/paired_files.h"
 #include "engine/ui/message_box.h"
-#include "scenes/custom_var.h"
 #include "scenes/colouring/picture_catalogue.h"
 #include "scenes/colouring/scene_lukira_vector.h"
 #include "scenes/colouring/scene_pilih_gambar.h"
+#include "scenes/custom_var.h"
 #include "scenes/screen_protocol.h"
 #include "services/global_var.h"
 #include "services/tavi_audio.h"
@@ -74,7 +74,8 @@ void SceneLukiraVector::restoreWork() {
     auto& files = lk::storage::FileUtils::instance();
     // A leaving save cut off while its files were renamed is finished now,
     // one cut off before is thrown away: the two files are one save's pair.
-    lk::storage::settleFiles(picture_files::inWritableDirectory(picture_files::workPairMarkerName(picture)), paths);
+    lk::storage::settleFiles(picture_files::inWritableDirectory(picture_files::workPairMarkerName(picture)),
+                             paths);
     if (!files.exists(paths[0]) || !files.exists(paths[1])) return;  // a restore needs both
     const lk::Size win = GlobalVar::winSize;
     const lk::image::Budget budget =
@@ -94,8 +95,10 @@ void SceneLukiraVector::restoreWork() {
             return;
         }
     }
-    RefPtr<lk::nodes::Sprite> background = lk::nodes::Sprite::createWithTexture(lk::nodes::Texture::create(images[0]));
-    RefPtr<lk::nodes::Sprite> figure = lk::nodes::Sprite::createWithTexture(lk::nodes::Texture::create(images[1]));
+    RefPtr<lk::nodes::Sprite> background =
+        lk::nodes::Sprite::createWithTexture(lk::nodes::Texture::create(images[0]));
+    RefPtr<lk::nodes::Sprite> figure =
+        lk::nodes::Sprite::createWithTexture(lk::nodes::Texture::create(images[1]));
     if (!background || !figure) return;
     savedBackground = background.get();
     savedBackground->setPosition(win.width / 2, win.height / 2);
@@ -134,8 +137,8 @@ void SceneLukiraVector::restoreOldPicture() {
         const Vec2 centre = partSprites[n]->getPosition();
         const lk::Size size = partSprites[n]->getContentSize();
         // The old image's rows run from its top edge.
-        lk::Rect cut(centre.x - size.width * 0.5f, (centre.y - size.height * 0.5f) + (384 - centre.y) * 2, size.width,
-                     size.height);
+        lk::Rect cut(centre.x - size.width * 0.5f, (centre.y - size.height * 0.5f) + (384 - centre.y) * 2,
+                     size.width, size.height);
         RefPtr<lk::nodes::Sprite> piece = lk::nodes::Sprite::create();
         if (!piece->initWithTexture(whole, cut)) continue;
         piece->setPosition(centre);
@@ -307,7 +310,8 @@ bool SceneLukiraVector::isSavingBeforeExit() {
     return canvas && canvas->workSaving;
 }
 
-RefPtr<RenderTexture> SceneLukiraVector::cutOutFigure(int width, int height, RefPtr<lk::scene::Layer>* cutLayer) {
+RefPtr<RenderTexture> SceneLukiraVector::cutOutFigure(int width, int height,
+                                                      RefPtr<lk::scene::Layer>* cutLayer) {
     const lk::Size box = lineArt->getBoundingBox().size;
     const Vec2 centre = lineArt->getPosition();
     RefPtr<RenderTexture> mask = RenderTexture::create(width, height);
@@ -427,17 +431,16 @@ void SceneLukiraVector::photoSaved(bool written, int number, RenderTexture* phot
         button->setOpacity(0);
     }
     backButton->runAction(Sequence::create(DelayTime::create(1.5f), Show::create(),
-                                           CallFunc::create([this] { unfreeze(); }), FadeIn::create(0.5f))
-                              );
+                                           CallFunc::create([this] { unfreeze(); }), FadeIn::create(0.5f)));
     captureButton->runAction(Sequence::create(DelayTime::create(1.5f), Show::create(), FadeIn::create(0.5f)));
     TaviAudio::playEffect("sfx/kamera");
 
     photo->setPosition(512, 386);
     photo->setScale(0);
     addChild(photo, 5);
-    photo->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.5f, 0.35f)), DelayTime::create(0.5f),
-                                      EaseBackIn::create(ScaleTo::create(0.5f, 0)), RemoveSelf::create())
-                         );
+    photo->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.5f, 0.35f)),
+                                      DelayTime::create(0.5f), EaseBackIn::create(ScaleTo::create(0.5f, 0)),
+                                      RemoveSelf::create()));
 
     // The shadow, the dimmer and the flash cost one layer of fill where
     // they overlap (each still at its own z, under and over what lies between).
@@ -445,20 +448,23 @@ void SceneLukiraVector::photoSaved(bool written, int number, RenderTexture* phot
     const lk::Size win = GlobalVar::winSize;
 
     // The shadow shrinks around the screen's centre, 2 above it, like the photo.
-    RefPtr<lk::nodes::LayerColor> shadow = veil->createLayer(lk::Color4B(0, 0, 0, 180), win.width, win.height);
+    RefPtr<lk::nodes::LayerColor> shadow =
+        veil->createLayer(lk::Color4B(0, 0, 0, 180), win.width, win.height);
     shadow->setAnchorPoint(Vec2(0.5f, 0.5f));
     shadow->setPosition(win.width / 2, win.height / 2 + 2);
     shadow->setScale(0);
     addChild(shadow, 4);
-    shadow->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.5f, 0.36f)), DelayTime::create(0.5f),
-                                       EaseBackIn::create(ScaleTo::create(0.5f, 0)), RemoveSelf::create())
-                          );
+    shadow->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.5f, 0.36f)),
+                                       DelayTime::create(0.5f), EaseBackIn::create(ScaleTo::create(0.5f, 0)),
+                                       RemoveSelf::create()));
 
-    RefPtr<lk::nodes::LayerColor> dimmer = veil->createLayer(lk::Color4B(0, 0, 0, 150), win.width, win.height);
+    RefPtr<lk::nodes::LayerColor> dimmer =
+        veil->createLayer(lk::Color4B(0, 0, 0, 150), win.width, win.height);
     addChild(dimmer, 3);
     dimmer->runAction(Sequence::create(DelayTime::create(1.25f), RemoveSelf::create()));
 
-    RefPtr<lk::nodes::LayerColor> flash = veil->createLayer(lk::Color4B(255, 255, 255, 255), win.width, win.height);
+    RefPtr<lk::nodes::LayerColor> flash =
+        veil->createLayer(lk::Color4B(255, 255, 255, 255), win.width, win.height);
     addChild(flash, 6);
     flash->runAction(Sequence::create(FadeOut::create(0.5f), RemoveSelf::create()));
 }

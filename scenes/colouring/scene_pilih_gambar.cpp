@@ -13,12 +13,12 @@
 #include "engine/nodes/texture_cache.h"
 #include "engine/storage/file_utils.h"
 #include "host/tavi_analytics.h"
-#include "scenes/custom_var.h"
-#include "scenes/start/scene_menu.h"
 #include "scenes/colouring/picture_catalogue.h"
 #include "scenes/colouring/scene_lukira_vector.h"
-#include "scenes/screen_protocol.h"
+#include "scenes/custom_var.h"
 #include "scenes/scene_pictures.h"
+#include "scenes/screen_protocol.h"
+#include "scenes/start/scene_menu.h"
 #include "services/global_var.h"
 #include "services/tavi_audio.h"
 #include "services/tavi_res.h"
@@ -106,7 +106,7 @@ bool ScenePilihGambar::init() {
     for (int k = 0; k < kSlots; ++k) {
         if (k < kPages) {
             dotSprites[k] = pictures::sheet(page == k + 1 ? "ScenePilihGambar/IconPageAktif.png"
-                                                             : "ScenePilihGambar/IconPageNonaktif.png");
+                                                          : "ScenePilihGambar/IconPageNonaktif.png");
             dots[k] = dotSprites[k].get();
         }
         auto frame = pictures::sheet(numbered("ScenePilihGambar/%d.png", k));
@@ -141,10 +141,11 @@ bool ScenePilihGambar::init() {
     for (auto* dot : dots) addChild(dot, 0);
 
     auto next = pictures::button("ScenePilihGambar/ButtonNext1.png", "ScenePilihGambar/ButtonNext2.png",
-                            [this](lk::scene::Node* sender) { ButtonNextCallback(sender); });
+                                 [this](lk::scene::Node* sender) { ButtonNextCallback(sender); });
     next->setPosition(lk::Vec2(745, 57) + half);
-    auto previous = pictures::button("ScenePilihGambar/ButtonPrevious1.png", "ScenePilihGambar/ButtonPrevious2.png",
-                                [this](lk::scene::Node* sender) { ButtonPreviousCallback(sender); });
+    auto previous =
+        pictures::button("ScenePilihGambar/ButtonPrevious1.png", "ScenePilihGambar/ButtonPrevious2.png",
+                         [this](lk::scene::Node* sender) { ButtonPreviousCallback(sender); });
     previous->setPosition(lk::Vec2(461, 57) + half);
     auto back = TaviRes::createButton(
         "gfx/ButtonBack1.png", [this](lk::scene::Node* sender) { ButtonBackCallback(sender); }, 0, 1);
@@ -182,7 +183,8 @@ void ScenePilihGambar::showSlots(bool hideMissing) {
             if (thumbnail->initWithFile(work)) {
                 thumbnail->setOpacity(255);
             } else {
-                LK_LOGE("ScenePilihGambar", "work file %s cannot be read; showing the frame alone", work.c_str());
+                LK_LOGE("ScenePilihGambar", "work file %s cannot be read; showing the frame alone",
+                        work.c_str());
                 thumbnail->setOpacity(0);
             }
             thumbnail->setScale(0);
@@ -203,8 +205,9 @@ void ScenePilihGambar::afterOpening() {
 }
 
 void ScenePilihGambar::setDot(int index, bool active) {
-    TaviRes::initSprite(dots[index],
-                        active ? "ScenePilihGambar/IconPageAktif.png" : "ScenePilihGambar/IconPageNonaktif.png", false);
+    TaviRes::initSprite(
+        dots[index], active ? "ScenePilihGambar/IconPageAktif.png" : "ScenePilihGambar/IconPageNonaktif.png",
+        false);
 }
 
 void ScenePilihGambar::ButtonNextCallback(lk::scene::Node* /*sender*/) {
@@ -275,8 +278,10 @@ void ScenePilihGambar::onTouchMoved(const lk::input::Touch& touch) {
     if (!pressed) return;
     lk::Vec2 point = convertTouchToNodeSpace(touch);
     for (int k = 0; k < kSlots; ++k) {
-        if (isHit(k, point)) pressLook(k);
-        else plainLook(k);
+        if (isHit(k, point))
+            pressLook(k);
+        else
+            plainLook(k);
     }
 }
 

@@ -13,11 +13,11 @@
 #include "engine/nodes/menu_item_image.h"
 #include "engine/nodes/sprite.h"
 #include "host/tavi_analytics.h"
+#include "scenes/leaving/scene_bye.h"
 #include "scenes/parents/parents_pictures.h"
 #include "scenes/scene_pictures.h"
-#include "scenes/leaving/scene_bye.h"
-#include "scenes/start/scene_menu.h"
 #include "scenes/screen_protocol.h"
+#include "scenes/start/scene_menu.h"
 #include "services/global_var.h"
 #include "services/tavi_audio.h"
 #include "services/tavi_res.h"
@@ -69,7 +69,7 @@ bool SceneExit::init() {
     auto close = TaviRes::createButton(
         "gfx/ButtonClose1.png", [this](lk::scene::Node* sender) { buttonCloseCallback(sender); }, 0, 1);
     auto exit = pictures::button("DialogKeluar/ButtonKeluar1.png", "DialogKeluar/ButtonKeluar2.png",
-                                     [this](lk::scene::Node* sender) { buttonKeluarCallback(sender); });
+                                 [this](lk::scene::Node* sender) { buttonKeluarCallback(sender); });
     auto rating = TaviRes::createButton(
         "DialogKeluar/ButtonReview1.png", [this](lk::scene::Node* sender) { ButtonReviewCallback(sender); },
         0, 0);

@@ -1,9 +1,8 @@
 #include "scenes/parents/parents_pictures.h"
 
-#include "scenes/scene_pictures.h"
-
 #include "engine/nodes/menu_item_image.h"
 #include "engine/nodes/sprite.h"
+#include "scenes/scene_pictures.h"
 #include "services/global_var.h"
 #include "services/tavi_res.h"
 

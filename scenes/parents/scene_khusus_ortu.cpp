@@ -14,10 +14,10 @@
 #include "engine/nodes/sprite.h"
 #include "host/tavi_analytics.h"
 #include "scenes/custom_var.h"
-#include "scenes/scene_pictures.h"
 #include "scenes/parents/scene_persetujuan.h"
-#include "scenes/start/scene_menu.h"
+#include "scenes/scene_pictures.h"
 #include "scenes/screen_protocol.h"
+#include "scenes/start/scene_menu.h"
 #include "services/global_var.h"
 #include "services/tavi_audio.h"
 #include "services/tavi_res.h"
@@ -69,7 +69,7 @@ bool SceneKhususOrtu::init() {
 
     auto settings =
         pictures::button("SceneKhususOrtu/ButtonPengaturan1.png", "SceneKhususOrtu/ButtonPengaturan2.png",
-                             [this](lk::scene::Node* sender) { ButtonPengaturanCallback(sender); });
+                         [this](lk::scene::Node* sender) { ButtonPengaturanCallback(sender); });
     settings->setPosition(0.5f * w + 706, 354);
     settingsButton_ = settings.get();
 
@@ -99,8 +99,8 @@ bool SceneKhususOrtu::init() {
     language->setPosition(kLanguageX, kSwitchesY - kBelow);
     languageToggle_ = language.get();
 
-    auto menu = lk::nodes::Menu::create(
-        {close.get(), toggle.get(), settings.get(), effects.get(), language.get()});
+    auto menu =
+        lk::nodes::Menu::create({close.get(), toggle.get(), settings.get(), effects.get(), language.get()});
     menu->setPosition(0, 0);
     addChild(menu, 1);
 
@@ -115,17 +115,13 @@ void SceneKhususOrtu::playOpening() {
     welcome_->runAction(
         Spawn::create(FadeIn::create(1.5f), EaseBounceOut::create(MoveBy::create(1.5f, {0, -100}))));
     musicToggle_->runAction(Sequence::create(DelayTime::create(1.5f),
-                                             EaseElasticOut::create(MoveBy::create(1.0f, {500, 0}), 0.3f))
-                                );
-    settingsButton_->runAction(Sequence::create(DelayTime::create(1.5f),
-                                                EaseElasticOut::create(MoveBy::create(1.0f, {-500, 0}), 0.3f))
-                                   );
+                                             EaseElasticOut::create(MoveBy::create(1.0f, {500, 0}), 0.3f)));
+    settingsButton_->runAction(Sequence::create(
+        DelayTime::create(1.5f), EaseElasticOut::create(MoveBy::create(1.0f, {-500, 0}), 0.3f)));
     effectsToggle_->runAction(Sequence::create(DelayTime::create(1.7f),
-                                               EaseElasticOut::create(MoveBy::create(1.0f, {0, 300}), 0.3f))
-                                  );
-    languageToggle_->runAction(Sequence::create(DelayTime::create(1.8f),
-                                                EaseElasticOut::create(MoveBy::create(1.0f, {0, 300}), 0.3f))
-                                   );
+                                               EaseElasticOut::create(MoveBy::create(1.0f, {0, 300}), 0.3f)));
+    languageToggle_->runAction(Sequence::create(
+        DelayTime::create(1.8f), EaseElasticOut::create(MoveBy::create(1.0f, {0, 300}), 0.3f)));
     afterOpening();
 }
 

@@ -16,9 +16,9 @@
 #include "engine/nodes/sprite.h"
 #include "host/tavi_analytics.h"
 #include "scenes/custom_var.h"
-#include "scenes/scene_pictures.h"
 #include "scenes/parents/scene_khusus_ortu.h"
 #include "scenes/parents/scene_settings.h"
+#include "scenes/scene_pictures.h"
 #include "scenes/screen_protocol.h"
 #include "services/global_var.h"
 #include "services/tavi_audio.h"
@@ -140,12 +140,11 @@ bool ScenePersetujuan::init() {
         Handler handler = handlers[k];
         auto button =
             pictures::button(kColours[k].normal, kColours[k].pressed,
-                                 [this, handler](lk::scene::Node* sender) { (this->*handler)(sender); });
+                             [this, handler](lk::scene::Node* sender) { (this->*handler)(sender); });
         button->setPosition(kColours[k].place);
         button->setScale(0);
         button->runAction(Sequence::create(DelayTime::create(0.25f * static_cast<float>(k + 1)),
-                                           EaseBackOut::create(ScaleTo::create(0.5f, 1.0f)))
-                              );
+                                           EaseBackOut::create(ScaleTo::create(0.5f, 1.0f))));
         menu->addItem(button.get());
         colourButtons_[k] = button.get();
     }

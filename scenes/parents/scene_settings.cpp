@@ -14,8 +14,8 @@
 #include "engine/nodes/sprite.h"
 #include "host/tavi_analytics.h"
 #include "scenes/parents/parents_pictures.h"
-#include "scenes/scene_pictures.h"
 #include "scenes/parents/scene_khusus_ortu.h"
+#include "scenes/scene_pictures.h"
 #include "scenes/screen_protocol.h"
 #include "services/global_var.h"
 #include "services/settings.h"
@@ -110,8 +110,7 @@ bool SceneSettings::init() {
     for (int n = 0; n < 5; ++n) {
         links[n]->setScale(0);
         links[n]->runAction(Sequence::create(DelayTime::create(0.25f + 0.2f * static_cast<float>(n)),
-                                             EaseBackOut::create(ScaleTo::create(0.25f, 1.0f)))
-                                );
+                                             EaseBackOut::create(ScaleTo::create(0.25f, 1.0f))));
     }
 
     auto menu = lk::nodes::Menu::create(

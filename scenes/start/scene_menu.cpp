@@ -13,9 +13,9 @@
 #include "scenes/colouring/scene_pilih_gambar.h"
 #include "scenes/leaving/scene_exit.h"
 #include "scenes/parents/scene_khusus_ortu.h"
-#include "scenes/start/scene_more.h"
-#include "scenes/screen_protocol.h"
 #include "scenes/scene_pictures.h"
+#include "scenes/screen_protocol.h"
+#include "scenes/start/scene_more.h"
 #include "services/global_var.h"
 #include "services/tavi_audio.h"
 #include "services/tavi_res.h"
@@ -109,29 +109,23 @@ bool SceneMenu::init() {
     chara2Drawing->setLocalZOrder(-1);
     GlobalVar::addChildFromParent(chara2Drawing.get(), chara2, true);
 
-    title->runAction(RepeatForever::create(Sequence::create(RotateTo::create(1.5f, 10), RotateTo::create(1.5f, 0)))
-                         );
     title->runAction(
-        RepeatForever::create(Sequence::create(DelayTime::create(2.0f), JumpBy::create(0.5f, {0, 0}, 30, 1))));
-    setip->runAction(RepeatForever::create(Sequence::create(EaseBackIn::create(RotateBy::create(12.0f, 720)),
-                                                            RotateTo::create(2.1f, 100), RotateTo::create(3.15f, 0)))
-                         );
-    chara2->runAction(RepeatForever::create(
-                          Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { sUp(); }),
-                                           EaseBackOut::create(MoveTo::create(1.0f, {238, 165})),
-                                           CallFunc::create([this] { chara2Show(); }), DelayTime::create(5.0f),
-                                           CallFunc::create([this] { sDown(); }),
-                                           EaseBackIn::create(MoveBy::create(0.75f, {0, -500})), FadeOut::create(0),
-                                           DelayTime::create(1.0f)))
-                          );
-    chara1->runAction(RepeatForever::create(
-                          Sequence::create(DelayTime::create(2.0f), CallFunc::create([this] { sUp(); }),
-                                           EaseBackOut::create(MoveTo::create(1.0f, {460, 211})),
-                                           CallFunc::create([this] { actKuas(); }), DelayTime::create(5.0f),
-                                           CallFunc::create([this] { sDown(); }),
-                                           EaseBackIn::create(MoveBy::create(0.75f, {0, -500})),
-                                           ProgressTo::create(0, 0)))
-                          );
+        RepeatForever::create(Sequence::create(RotateTo::create(1.5f, 10), RotateTo::create(1.5f, 0))));
+    title->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(2.0f), JumpBy::create(0.5f, {0, 0}, 30, 1))));
+    setip->runAction(
+        RepeatForever::create(Sequence::create(EaseBackIn::create(RotateBy::create(12.0f, 720)),
+                                               RotateTo::create(2.1f, 100), RotateTo::create(3.15f, 0))));
+    chara2->runAction(RepeatForever::create(Sequence::create(
+        DelayTime::create(1.0f), CallFunc::create([this] { sUp(); }),
+        EaseBackOut::create(MoveTo::create(1.0f, {238, 165})), CallFunc::create([this] { chara2Show(); }),
+        DelayTime::create(5.0f), CallFunc::create([this] { sDown(); }),
+        EaseBackIn::create(MoveBy::create(0.75f, {0, -500})), FadeOut::create(0), DelayTime::create(1.0f))));
+    chara1->runAction(RepeatForever::create(Sequence::create(
+        DelayTime::create(2.0f), CallFunc::create([this] { sUp(); }),
+        EaseBackOut::create(MoveTo::create(1.0f, {460, 211})), CallFunc::create([this] { actKuas(); }),
+        DelayTime::create(5.0f), CallFunc::create([this] { sDown(); }),
+        EaseBackIn::create(MoveBy::create(0.75f, {0, -500})), ProgressTo::create(0, 0))));
 
     auto emitter = lk::nodes::ParticleFlower::create();
     emitter->setTexture(lk::nodes::TextureCache::shared().addImage("gfx/Stars.png"));
@@ -145,10 +139,10 @@ bool SceneMenu::init() {
     addChild(stars, 0);
 
     auto parents = pictures::button("SceneMenu/ButtonKhususOrtu1.png", "SceneMenu/ButtonKhususOrtu2.png",
-                               [this](lk::scene::Node* sender) { ButtonKhususOrtuCallback(sender); });
+                                    [this](lk::scene::Node* sender) { ButtonKhususOrtuCallback(sender); });
     parents->setPosition(198, 30);
     auto play = pictures::button("SceneMenu/ButtonPlay1.png", "SceneMenu/ButtonPlay2.png",
-                            [this](lk::scene::Node* sender) { ButtonPlayCallback(sender); });
+                                 [this](lk::scene::Node* sender) { ButtonPlayCallback(sender); });
     play->setPosition(763, 285);
     auto menu = lk::nodes::Menu::create({parents.get(), play.get()});
     menu->setPosition(0, 0);
@@ -177,11 +171,20 @@ void SceneMenu::afterClosing() {
     TaviAudio::stopAllEffects();
     TaviRes::unloadTexturePack("SceneMenu");
     switch (route) {
-        case kRouteChooser: screen::replaceWith(ScenePilihGambar::scene(), 0.35f); break;
-        case kRouteParents: screen::replaceWith(SceneKhususOrtu::scene(), 0.35f); break;
-        case kRouteMoreApps: screen::replaceWith(SceneMore::scene(), 0.25f); break;
-        case kRouteExit: screen::replaceWith(SceneExit::scene(), 0.35f); break;
-        default: break;
+        case kRouteChooser:
+            screen::replaceWith(ScenePilihGambar::scene(), 0.35f);
+            break;
+        case kRouteParents:
+            screen::replaceWith(SceneKhususOrtu::scene(), 0.35f);
+            break;
+        case kRouteMoreApps:
+            screen::replaceWith(SceneMore::scene(), 0.25f);
+            break;
+        case kRouteExit:
+            screen::replaceWith(SceneExit::scene(), 0.35f);
+            break;
+        default:
+            break;
     }
 }
 
@@ -193,7 +196,8 @@ void SceneMenu::actKuas() {
     ActionList steps;
     steps.push_back(MoveTo::create(0.5f, {444, 277}));
     steps.push_back(CallFunc::create([this] { drawKuas(); }));
-    for (int k = 0; k < 11; ++k) steps.push_back(MoveBy::create(0.25f, k % 2 == 0 ? lk::Vec2(190, -40) : lk::Vec2(-190, -40)));
+    for (int k = 0; k < 11; ++k)
+        steps.push_back(MoveBy::create(0.25f, k % 2 == 0 ? lk::Vec2(190, -40) : lk::Vec2(-190, -40)));
     steps.push_back(MoveTo::create(0.5f, {1038, 428}));
     kuas->runAction(Sequence::create(steps));
 }
@@ -209,8 +213,7 @@ void SceneMenu::clickTitle() {
     title->runAction(Sequence::create(EaseElasticInOut::create(ScaleTo::create(1.15f, 0.5f), 0.3f),
                                       EaseElasticInOut::create(ScaleTo::create(1.15f, 1.0f), 0.3f),
                                       DelayTime::create(0.5f), JumpBy::create(0.5f, {0, 0}, 30, 1),
-                                      CallFunc::create([this] { titleDone(); }))
-                         );
+                                      CallFunc::create([this] { titleDone(); })));
 }
 
 void SceneMenu::gantiIcon(float /*dt*/) {

@@ -14,8 +14,8 @@
 #include "engine/ui/message_box.h"
 #include "engine/ui/web_view_factory.h"
 #include "host/tavi_analytics.h"
-#include "scenes/start/scene_menu.h"
 #include "scenes/screen_protocol.h"
+#include "scenes/start/scene_menu.h"
 #include "services/global_var.h"
 #include "services/settings.h"
 #include "services/tavi_audio.h"
@@ -70,11 +70,9 @@ bool SceneMore::init() {
     loader_->setScale(0.75f);
     addChild(loader_, 10);
     lk::nodes::Sprite* spinning = loader_;
-    loader_->runAction(
-        RepeatForever::create(Sequence::create(DelayTime::create(0.075f), CallFunc::create([spinning] {
-                                                   spinning->setRotation(spinning->getRotation() + 30);
-                                               })))
-            );
+    loader_->runAction(RepeatForever::create(Sequence::create(
+        DelayTime::create(0.075f),
+        CallFunc::create([spinning] { spinning->setRotation(spinning->getRotation() + 30); }))));
 
     // The way back besides the back key: a close button in a bar above the
     // page, which the web view (a window of its own) would cover.

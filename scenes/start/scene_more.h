@@ -19,7 +19,7 @@
 namespace lk::nodes {
 class MenuItemImage;
 class Sprite;
-}
+}  // namespace lk::nodes
 namespace lk::ui {
 class WebView;
 }

@@ -4,9 +4,9 @@
 #include "engine/base/log.h"
 #include "engine/net/http_client.h"
 #include "engine/storage/key_value_store.h"
-#include "scenes/start/scene_menu.h"
-#include "scenes/screen_protocol.h"
 #include "scenes/scene_pictures.h"
+#include "scenes/screen_protocol.h"
+#include "scenes/start/scene_menu.h"
 #include "services/global_var.h"
 #include "services/settings.h"
 #include "services/tavi_audio.h"
@@ -37,8 +37,8 @@ lk::RefPtr<lk::scene::Scene> SceneSplash::scene() { return screen::makeScene<Sce
 
 std::string SceneSplash::launchReportAddress(const std::string& head) {
     const Settings& settings = Settings::instance();
-    return settings.contentBase() + head + settings.apiKey() + "&platform=android&package=" +
-           GlobalVar::jniGetPackageName();
+    return settings.contentBase() + head + settings.apiKey() +
+           "&platform=android&package=" + GlobalVar::jniGetPackageName();
 }
 
 void SceneSplash::sendLaunchReports() {
@@ -90,8 +90,8 @@ bool SceneSplash::init() {
     for (int k = 0; k < kLineCount; ++k) {
         // Waits of zero or less start at once.
         float wait = 1.5f - 0.4f * static_cast<float>(k);
-        lines[k]->runAction(Sequence::create(DelayTime::create(wait > 0 ? wait : 0), MoveBy::create(0.4f, {1700, 0}))
-                                );
+        lines[k]->runAction(
+            Sequence::create(DelayTime::create(wait > 0 ? wait : 0), MoveBy::create(0.4f, {1700, 0})));
         addChild(lines[k], 0);
     }
     addChild(stroke, 0);
@@ -100,20 +100,18 @@ bool SceneSplash::init() {
     addChild(logoM, 0);
     addChild(logoT, 0);
 
-    logoT->runAction(Spawn::create(Sequence::create(MoveBy::create(0.3f, {0, 50}), MoveBy::create(0.3f, {0, -50})),
-                                   FadeIn::create(0.6f))
-                         );
-    logoM->runAction(Spawn::create(Sequence::create(MoveBy::create(0.3f, {0, -50}), MoveBy::create(0.3f, {0, 50})),
-                                   FadeIn::create(0.6f))
-                         );
-    stroke->runAction(
-        Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { playTaviMedia(); }), FadeIn::create(0.4f))
-            );
+    logoT->runAction(
+        Spawn::create(Sequence::create(MoveBy::create(0.3f, {0, 50}), MoveBy::create(0.3f, {0, -50})),
+                      FadeIn::create(0.6f)));
+    logoM->runAction(
+        Spawn::create(Sequence::create(MoveBy::create(0.3f, {0, -50}), MoveBy::create(0.3f, {0, 50})),
+                      FadeIn::create(0.6f)));
+    stroke->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { playTaviMedia(); }),
+                                       FadeIn::create(0.4f)));
     webAddress->runAction(
         Sequence::create(DelayTime::create(0.9f), Show::create(), MoveBy::create(0.6f, {0, -50})));
-    makerName->runAction(Sequence::create(DelayTime::create(0.9f), FadeIn::create(0.6f), DelayTime::create(3.0f),
-                                          CallFunc::create([this] { finish(); }))
-                             );
+    makerName->runAction(Sequence::create(DelayTime::create(0.9f), FadeIn::create(0.6f),
+                                          DelayTime::create(3.0f), CallFunc::create([this] { finish(); })));
     return true;
 }
 

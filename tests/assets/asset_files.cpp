@@ -1,7 +1,6 @@
 #include "tests/assets/asset_files.h"
 
 #include <png.h>
-#include <pugixml.hpp>
 #include <vorbis/vorbisfile.h>
 
 #include <cmath>
@@ -9,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <pugixml.hpp>
 #include <sstream>
 
 namespace assettest {

@@ -1,15 +1,14 @@
 // Walks assets/asset_list.txt and checks every named asset in the built
 // resource folder; the failure lists everything that is missing or wrong.
 #include <gtest/gtest.h>
-
-#include "engine/json/json.h"
-#include "engine/skeleton/texture_atlas.h"
 #include <zip.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/json/json.h"
+#include "engine/skeleton/texture_atlas.h"
 #include "scenes/catalogue/part_positions.h"
 #include "tests/assets/asset_files.h"
 
@@ -25,21 +24,30 @@ public:
     void check(const std::string& kind, std::istringstream& in) {
         std::string name;
         in >> name;
-        if (kind == "file") requireFile(name);
-        else if (kind == "frame") checkFrame(name);
-        else if (kind == "sheet") sheet(name);
-        else if (kind == "picture") checkPicture(std::stoi(name));
-        else if (kind == "sound") checkSound(name);
+        if (kind == "file")
+            requireFile(name);
+        else if (kind == "frame")
+            checkFrame(name);
+        else if (kind == "sheet")
+            sheet(name);
+        else if (kind == "picture")
+            checkPicture(std::stoi(name));
+        else if (kind == "sound")
+            checkSound(name);
         else if (kind == "absent") {
             if (std::filesystem::exists(path(name))) fail(name, "must not exist");
-        } else if (kind == "json") checkJson(name);
-        else if (kind == "skeleton") checkSkeleton(name);
+        } else if (kind == "json")
+            checkJson(name);
+        else if (kind == "skeleton")
+            checkSkeleton(name);
         else if (kind == "keys") {
             std::string second;
             in >> second;
             checkKeys(name, second);
-        } else if (kind == "archive") checkArchive(name);
-        else fail(name, "unknown kind " + kind);
+        } else if (kind == "archive")
+            checkArchive(name);
+        else
+            fail(name, "unknown kind " + kind);
     }
 
 private:
@@ -155,7 +163,8 @@ private:
             return;
         }
         std::string key = keyFromArchive(*a + *b);
-        if (key.size() != 103) fail(first, "the joined archive gives " + std::to_string(key.size()) + " key characters");
+        if (key.size() != 103)
+            fail(first, "the joined archive gives " + std::to_string(key.size()) + " key characters");
         for (char c : key)
             if (c < 0x20 || c > 0x7e) {
                 fail(first, "a key character is not printable 7-bit ASCII");
@@ -165,7 +174,8 @@ private:
 
     void checkArchive(const std::string& name) {
         std::optional<lk::json::Value> settings = json("settings/lukira.json");
-        std::optional<std::string> bytes = readFile(path(name)), piece = readFile(path("internal/data/log_xs.bdc"));
+        std::optional<std::string> bytes = readFile(path(name)),
+                                   piece = readFile(path("internal/data/log_xs.bdc"));
         if (!settings || !bytes || !piece) {
             fail(name, "archive, password piece or settings missing");
             return;
@@ -179,7 +189,8 @@ private:
         bytes->erase(at, marker.size());
         std::string password = settings->value("archivePasswordPiece", "") + *piece;
         std::vector<std::string> names = entryNames(*bytes, password);
-        if (names.empty() || names[0] != "Resources/") fail(name, "does not open with its password as Resources/");
+        if (names.empty() || names[0] != "Resources/")
+            fail(name, "does not open with its password as Resources/");
         for (const std::string& n : names)
             if (n.rfind("Resources/", 0) != 0) fail(name, "entry outside Resources/: " + n);
     }
@@ -263,9 +274,10 @@ TEST(AssetList, EveryNamedAssetIsInTheResourceFolder) {
         checker.check(kind, in);
     }
     EXPECT_GT(entries, 100);
-    EXPECT_TRUE(checker.problems.empty()) << checker.problems.size() << " of " << entries
-                                          << " listed assets are missing or wrong in " << resourceFolder() << ":\n"
-                                          << joinLines(checker.problems);
+    EXPECT_TRUE(checker.problems.empty())
+        << checker.problems.size() << " of " << entries << " listed assets are missing or wrong in "
+        << resourceFolder() << ":\n"
+        << joinLines(checker.problems);
 }
 
 TEST(Catalogue, CountsAndPositionsMatchTheTables) {
@@ -279,7 +291,8 @@ TEST(Catalogue, CountsAndPositionsMatchTheTables) {
     EXPECT_EQ(catalogue::kPartPositions[29][10], lk::Vec2(500, 537));
     EXPECT_EQ(catalogue::kPartPositions[5][0], lk::Vec2(403.6f, 274.7f));
     EXPECT_EQ(catalogue::kPartPositions[12][13], lk::Vec2(581.25f, 493.0f));
-    EXPECT_EQ(catalogue::kPartPositions[6][14], catalogue::kPartPositions[6][20]);  // parts 15 and 21 share a place
+    EXPECT_EQ(catalogue::kPartPositions[6][14],
+              catalogue::kPartPositions[6][20]);  // parts 15 and 21 share a place
     EXPECT_EQ(sizeof(catalogue::kArtPenjahit) / sizeof(lk::Vec2), 29u);
 }
 

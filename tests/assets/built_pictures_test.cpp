@@ -15,8 +15,8 @@ using namespace assettest;
 namespace {
 
 constexpr int kDesignHeight = 768;
-constexpr int kPartAlpha = 16;   // a part pixel above this paints (the game's clip cuts at 0)
-constexpr double kInk = 192;     // outline ink at least this opaque must stay uncovered
+constexpr int kPartAlpha = 16;  // a part pixel above this paints (the game's clip cuts at 0)
+constexpr double kInk = 192;    // outline ink at least this opaque must stay uncovered
 
 std::string partPath(int id, int k) {
     return resourceFolder() + "/gfx/Art" + std::to_string(id) + "/" + std::to_string(k) + ".png";
@@ -61,7 +61,8 @@ TEST(BuiltPictures, NoPartReachesUnderTheOutlinesInkAndEveryPartKeepsOpaquePixel
                         inkAt(*outline, outlineX, outlineY, partX + x + 0.5, partY + y + 0.5) > kInk)
                         ++covered;
                 }
-            if (covered > 0) problems << "picture " << id << " part " << k << ": " << covered << " pixels over ink\n";
+            if (covered > 0)
+                problems << "picture " << id << " part " << k << ": " << covered << " pixels over ink\n";
             if (opaque == 0) problems << "picture " << id << " part " << k << ": no opaque pixel\n";
         }
     }

@@ -49,15 +49,15 @@ std::vector<std::string> failureLines(const std::string& output) {
 
 // Eight 90 x 90 squares in a row, part k filling square k, each framed in ink.
 struct Fixture {
-    std::map<int, std::string> parts;    // replaces part k's shape
-    std::map<int, std::string> frames;   // replaces square k's frame
-    std::string extraInk;                // more outline drawing
+    std::map<int, std::string> parts;      // replaces part k's shape
+    std::map<int, std::string> frames;     // replaces square k's frame
+    std::string extraInk;                  // more outline drawing
     std::map<int, std::string> extraPart;  // more shape for part k
 
     static int left(int k) { return 60 + 115 * (k - 1); }
     static std::string rect(int x, int y, int w, int h) {
-        return "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" + std::to_string(w) +
-               "\" height=\"" + std::to_string(h) + "\"/>";
+        return "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
+               std::to_string(w) + "\" height=\"" + std::to_string(h) + "\"/>";
     }
 
     std::string svg() const {
@@ -117,8 +117,8 @@ TEST_F(PictureCheckTool, EachFaultIsNamedInItsPart) {
     {
         Fixture f;  // the top edge of square 3 has a gap 30 px wide
         f.frames[3] = "<path d=\"M " + std::to_string(x3 + 30) + " 300 L " + std::to_string(x3) + " 300 L " +
-                      std::to_string(x3) + " 390 L " + std::to_string(x3 + 90) + " 390 L " + std::to_string(x3 + 90) +
-                      " 300 L " + std::to_string(x3 + 60) + " 300\"/>";
+                      std::to_string(x3) + " 390 L " + std::to_string(x3 + 90) + " 390 L " +
+                      std::to_string(x3 + 90) + " 300 L " + std::to_string(x3 + 60) + " 300\"/>";
         cases.push_back({"gap", f, "part 3:", "px outside the outline"});
     }
     {
@@ -129,7 +129,8 @@ TEST_F(PictureCheckTool, EachFaultIsNamedInItsPart) {
     }
     {
         Fixture f;  // a stroke 12 px inside square 6's left edge leaves a strip 5 px wide
-        f.extraInk = "<path d=\"M " + std::to_string(x6 + 12) + " 300 L " + std::to_string(x6 + 12) + " 390\"/>";
+        f.extraInk =
+            "<path d=\"M " + std::to_string(x6 + 12) + " 300 L " + std::to_string(x6 + 12) + " 390\"/>";
         cases.push_back({"sliver", f, "part 6:", "a sliver"});
     }
     {

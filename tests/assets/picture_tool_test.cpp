@@ -22,7 +22,8 @@ constexpr int kPicture = 5;  // every position of this picture has a fractional 
 
 class PictureTool : public ::testing::Test {
 protected:
-    static constexpr const char* kRing = R"(<circle cx="950" cy="60" r="20" fill="none" stroke="#000" stroke-width="7"/>)";
+    static constexpr const char* kRing =
+        R"(<circle cx="950" cy="60" r="20" fill="none" stroke="#000" stroke-width="7"/>)";
 
     fs::path dir = fs::temp_directory_path() / ("lukira_picture_tool_" + std::to_string(::getpid()));
     void SetUp() override { fs::create_directories(dir); }
@@ -45,8 +46,8 @@ protected:
     }
 
     int runTool(const std::string& svg, const fs::path& out) {
-        std::string command = std::string(LUKIRA_ASSETC) + " picture " + std::to_string(kPicture) + " " + svg + " " +
-                              out.string() + " 2>/dev/null";
+        std::string command = std::string(LUKIRA_ASSETC) + " picture " + std::to_string(kPicture) + " " +
+                              svg + " " + out.string() + " 2>/dev/null";
         return std::system(command.c_str());
     }
 
@@ -87,7 +88,8 @@ TEST_F(PictureTool, PartImagesPutEachShapeWhereTheDrawingHasIt) {
         // test counts any pixel with a non-zero byte.
         for (size_t i = 0; i < p->rgba.size(); i += 4) {
             uint8_t expectedRgb = p->rgba[i + 3] != 0 ? 255 : 0;
-            ASSERT_TRUE(p->rgba[i] == expectedRgb && p->rgba[i + 1] == expectedRgb && p->rgba[i + 2] == expectedRgb)
+            ASSERT_TRUE(p->rgba[i] == expectedRgb && p->rgba[i + 1] == expectedRgb &&
+                        p->rgba[i + 2] == expectedRgb)
                 << "part " << k << " byte " << i;
         }
     }
@@ -103,7 +105,8 @@ TEST_F(PictureTool, SameDrawingGivesSameBytes) {
     ASSERT_EQ(runTool(svg, dir / "a"), 0);
     ASSERT_EQ(runTool(svg, dir / "b"), 0);
     for (const char* name : {"1.png", "5.png", "LineArt.png"})
-        EXPECT_EQ(readFile((dir / "a/gfx/Art5" / name).string()), readFile((dir / "b/gfx/Art5" / name).string()))
+        EXPECT_EQ(readFile((dir / "a/gfx/Art5" / name).string()),
+                  readFile((dir / "b/gfx/Art5" / name).string()))
             << name;
 }
 
@@ -141,7 +144,8 @@ TEST_F(PictureTool, TheOutlinesInkCutsThePartInsideTheSameImage) {
         const double u = x - left;
         const int t = static_cast<int>(std::floor(u));
         const double f = u - t;
-        return (f < 1 && t >= 0 && cut->alpha(t, row) > 0) || (f > 0 && t + 1 < cut->width && cut->alpha(t + 1, row) > 0);
+        return (f < 1 && t >= 0 && cut->alpha(t, row) > 0) ||
+               (f > 0 && t + 1 < cut->width && cut->alpha(t + 1, row) > 0);
     };
     ASSERT_NEAR(lineX, 423.85, 1e-3);
     for (int x = 422; x <= 425; ++x) EXPECT_FALSE(coloured(x)) << "ink at " << x;

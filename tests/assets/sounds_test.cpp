@@ -21,8 +21,8 @@ double seconds(const Decoded& d) { return d.rate ? static_cast<double>(d.samples
 }  // namespace
 
 TEST(Sounds, EffectsAreShortAndEquallyLoud) {
-    const char* effects[] = {"sfx/touch", "sfx/pop", "sfx/kamera", "sfx/up",
-                             "sfx/down",  "sfx/kuas", "sfx/title", "sfx/melodi/1", "sfx/melodi/8"};
+    const char* effects[] = {"sfx/touch", "sfx/pop",   "sfx/kamera",   "sfx/up",      "sfx/down",
+                             "sfx/kuas",  "sfx/title", "sfx/melodi/1", "sfx/melodi/8"};
     double reference = loudestWindowDb(decode("sfx/touch"));
     for (const char* name : effects) {
         Decoded d = decode(name);
@@ -42,11 +42,13 @@ TEST(Sounds, MusicLoopsSeamlesslyAfterAtLeastThirtySeconds) {
         // Across the loop point the wave goes on: the jump from the last sample to the
         // first is no bigger than the usual step between neighbouring samples.
         double step = 0;
-        for (size_t i = 1; i < d.samples.size(); ++i) step = std::max(step, double(std::fabs(d.samples[i] - d.samples[i - 1])));
+        for (size_t i = 1; i < d.samples.size(); ++i)
+            step = std::max(step, double(std::fabs(d.samples[i] - d.samples[i - 1])));
         double jump = std::fabs(d.samples.front() - d.samples.back());
         EXPECT_LT(jump, step) << name;
         EXPECT_GT(std::fabs(d.samples.front()) + std::fabs(d.samples[100]), 1e-4) << name << " starts silent";
-        EXPECT_LT(loudestWindowDb(d), loudestWindowDb(decode("sfx/touch"))) << name << " is gentler than effects";
+        EXPECT_LT(loudestWindowDb(d), loudestWindowDb(decode("sfx/touch")))
+            << name << " is gentler than effects";
     }
 }
 

@@ -47,7 +47,8 @@ TEST_P(GalleryWays, ATakenNameIsKeptAndTheNextFreeOneIsUsed) {
     fs::create_directories(dir);
     std::ofstream(dir / "Lukira cook 2026.png") << "older photo";
     std::ofstream(dir / "Lukira cook 2026 (2).png") << "another";
-    EXPECT_EQ(copyIntoGallery(dir.string(), "Lukira cook 2026", bytesOf("new"), GetParam()), "Lukira cook 2026 (3).png");
+    EXPECT_EQ(copyIntoGallery(dir.string(), "Lukira cook 2026", bytesOf("new"), GetParam()),
+              "Lukira cook 2026 (3).png");
     EXPECT_EQ(readText(dir / "Lukira cook 2026.png"), "older photo");
     EXPECT_EQ(readText(dir / "Lukira cook 2026 (2).png"), "another");
     EXPECT_EQ(readText(dir / "Lukira cook 2026 (3).png"), "new");
@@ -67,8 +68,8 @@ TEST_P(GalleryWays, CopiesAtTheSameMomentAllKeepTheirPhotos) {
     std::vector<std::thread> games;
     for (int k = 0; k < kCopies; ++k) {
         games.emplace_back([&, k] {
-            names[k] = copyIntoGallery(dir.string(), "Lukira pilot 2026-12-24 19.17.05", bytesOf(std::to_string(k)),
-                                       GetParam());
+            names[k] = copyIntoGallery(dir.string(), "Lukira pilot 2026-12-24 19.17.05",
+                                       bytesOf(std::to_string(k)), GetParam());
         });
     }
     for (auto& game : games) game.join();

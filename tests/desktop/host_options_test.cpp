@@ -17,10 +17,30 @@ bool parse(std::vector<const char*> args, HostOptions& options, std::string& err
 TEST(HostOptions, ParsesEveryOption) {
     HostOptions o;
     std::string error;
-    ASSERT_TRUE(parse({"--headless", "--script", "s.txt", "--shots", "out", "--data-dir", "d", "--gallery", "g",
-                       "--resources", "r", "--window", "1366x768", "--seed", "42", "--start", "canvas:7",
-                       "--content-base", "http://127.0.0.1:9/", "--more-apps-url", "https://a.example/m", "--demo",
-                       "--frame-log", "frames.txt"},
+    ASSERT_TRUE(parse({"--headless",
+                       "--script",
+                       "s.txt",
+                       "--shots",
+                       "out",
+                       "--data-dir",
+                       "d",
+                       "--gallery",
+                       "g",
+                       "--resources",
+                       "r",
+                       "--window",
+                       "1366x768",
+                       "--seed",
+                       "42",
+                       "--start",
+                       "canvas:7",
+                       "--content-base",
+                       "http://127.0.0.1:9/",
+                       "--more-apps-url",
+                       "https://a.example/m",
+                       "--demo",
+                       "--frame-log",
+                       "frames.txt"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -115,8 +135,8 @@ TEST(HostOptions, ErrorsNameTheOption) {
 
 TEST(HostOptions, TheUsageHasALineForEveryOption) {
     const std::string usage = lk::desktop::hostUsage();
-    for (const char* option : {"--help", "--version", "--headless", "--fullscreen", "--demo", "--script", "--shots",
-                               "--data-dir", "--gallery", "--resources", "--window", "--seed", "--start",
-                               "--content-base", "--more-apps-url", "--sound-log", "--frame-log"})
+    for (const char* option : {"--help", "--version", "--headless", "--fullscreen", "--demo", "--script",
+                               "--shots", "--data-dir", "--gallery", "--resources", "--window", "--seed",
+                               "--start", "--content-base", "--more-apps-url", "--sound-log", "--frame-log"})
         EXPECT_NE(usage.find(std::string(option) + " "), std::string::npos) << option;
 }

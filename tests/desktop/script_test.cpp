@@ -6,12 +6,13 @@ using lk::desktop::parseScript;
 using Kind = lk::desktop::ScriptStep::Kind;
 
 TEST(Script, ParsesEveryStepKindAndSkipsCommentsAndBlanks) {
-    auto script = parseScript("# visit\n\nwait 0.5\ntap 100 200\ndown 1.5 2\nmove 3 4\nup 5 6\n"
-                              "key back\r\n  shot menu.png\nkey f11\nwindow 600x1000\nminimize\nrestore\n");
+    auto script = parseScript(
+        "# visit\n\nwait 0.5\ntap 100 200\ndown 1.5 2\nmove 3 4\nup 5 6\n"
+        "key back\r\n  shot menu.png\nkey f11\nwindow 600x1000\nminimize\nrestore\n");
     ASSERT_TRUE(script.ok) << script.error;
     ASSERT_EQ(script.steps.size(), 11u);
-    Kind kinds[] = {Kind::Wait,  Kind::Tap,        Kind::Down,   Kind::Move,     Kind::Up,     Kind::KeyBack,
-                    Kind::Shot,  Kind::FullScreen, Kind::Resize, Kind::Minimize, Kind::Restore};
+    Kind kinds[] = {Kind::Wait, Kind::Tap,        Kind::Down,   Kind::Move,     Kind::Up,     Kind::KeyBack,
+                    Kind::Shot, Kind::FullScreen, Kind::Resize, Kind::Minimize, Kind::Restore};
     for (size_t i = 0; i < 11; ++i) EXPECT_EQ(script.steps[i].kind, kinds[i]) << i;
     EXPECT_EQ(script.steps[8].width, 600);
     EXPECT_EQ(script.steps[8].height, 1000);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 using lk::desktop::defaultWindowSize;
-using lk::desktop::windowToFramePixels;
 using lk::desktop::WindowSize;
+using lk::desktop::windowToFramePixels;
 
 TEST(WindowGeometry, DefaultWindowIsFourToThreeAtMostOfTheDisplay) {
     struct Case {
@@ -13,8 +13,8 @@ TEST(WindowGeometry, DefaultWindowIsFourToThreeAtMostOfTheDisplay) {
     } cases[] = {
         {1920, 1050, 1120, 840},  // 80 % of the usable height
         {1366, 738, 788, 591},
-        {1024, 1280, 920, 690},   // a portrait display: 90 % of its width
-        {0, 0, 1024, 768},        // no display known
+        {1024, 1280, 920, 690},  // a portrait display: 90 % of its width
+        {0, 0, 1024, 768},       // no display known
     };
     for (const Case& c : cases) {
         WindowSize size = defaultWindowSize(c.displayW, c.displayH);

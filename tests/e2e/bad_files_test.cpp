@@ -28,15 +28,22 @@ void spoil(const fs::path& file, Form form) {
         case Form::Truncated:
             std::ofstream(file, std::ios::binary) << original.substr(0, original.size() / 2);
             break;
-        case Form::Empty: std::ofstream(file, std::ios::binary).flush(); break;
-        case Form::Folder: fs::create_directories(file / "inner"); break;
-        case Form::HugeImage: std::ofstream(file, std::ios::binary) << lk::testing::asText(lk::testing::hugeHeaderPng()); break;
+        case Form::Empty:
+            std::ofstream(file, std::ios::binary).flush();
+            break;
+        case Form::Folder:
+            fs::create_directories(file / "inner");
+            break;
+        case Form::HugeImage:
+            std::ofstream(file, std::ios::binary) << lk::testing::asText(lk::testing::hugeHeaderPng());
+            break;
     }
 }
 
 // What each file's screens are put through.
-const char* const kPainting = "wait 1.0\ntap 284 441\nwait 1.5\ndown 560 168\nmove 570 160\nmove 580 175\n"
-                              "up 570 175\nwait 0.5\ntap 60 708\nwait 2.0\n";  // picture 0, painted, saved
+const char* const kPainting =
+    "wait 1.0\ntap 284 441\nwait 1.5\ndown 560 168\nmove 570 160\nmove 580 175\n"
+    "up 570 175\nwait 0.5\ntap 60 708\nwait 2.0\n";  // picture 0, painted, saved
 const char* const kFarewell = "wait 0.5\nkey back\nwait 1.2\ntap 110 710\nwait 3.0\n";
 const char* const kGlance = "wait 1.0\n";
 
@@ -106,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"data/settings.sqlite", "menu", kGlance, false}),
     [](const ::testing::TestParamInfo<BadFile>& info) {
         std::string id;
-        for (const char* c = info.param.name; *c; ++c) id += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        for (const char* c = info.param.name; *c; ++c)
+            id += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return id;
     });
 

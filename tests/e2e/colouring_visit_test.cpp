@@ -13,14 +13,15 @@
 namespace lukira_e2e {
 namespace {
 
-const lk::Color3B kLightGreen(54, 207, 0);  // crayon 3
+const lk::Color3B kLightGreen(54, 207, 0);   // crayon 3
 const lk::Color3B kCandyPink(255, 18, 102);  // crayon 8
 
 // A zigzag rub of nine moves across (x, y), 2w wide and 2h high.
 std::string rub(int x, int y, int w, int h) {
     std::ostringstream out;
     out << "down " << x - w << " " << y << "\n";
-    for (int i = 0; i < 9; ++i) out << "move " << x - w + 2 * w * i / 8 << " " << (i % 2 ? y + h : y - h) << "\n";
+    for (int i = 0; i < 9; ++i)
+        out << "move " << x - w + 2 * w * i / 8 << " " << (i % 2 ? y + h : y - h) << "\n";
     out << "up " << x + w << " " << y << "\n";
     return out.str();
 }
@@ -28,15 +29,17 @@ std::string rub(int x, int y, int w, int h) {
 TEST(ColouringVisit, PictureSevenRubbedPhotographedAndShownInItsChooserSlot) {
     if (!resourcesBuilt()) GTEST_SKIP() << "resources not built";
     LukiraRun run("colouring");
-    std::string script = "wait 1.0\ntap 745 57\nwait 1.0\nshot page2-before.png\n"  // next page
-                         "tap 571 457\nwait 1.5\nshot canvas.png\n"                 // slot 1: picture 7
-                         "tap 975 205\nwait 0.5\n" + rub(495, 455, 45, 8) +        // crayon 3 on the forehead
-                         "wait 0.7\ntap 975 445\nwait 0.5\n" + rub(505, 205, 40, 20) +  // crayon 8 on the trousers
-                         "wait 0.7\ntap 992 562\nwait 0.3\ntap 975 301\nwait 0.5\n" +  // pattern kind, crayon 5
-                         rub(670, 75, 50, 12) +                                      // the tool box
-                         "wait 0.7\nshot painted.png\ntap 60 60\nwait 0.5\nshot photo-flash.png\nwait 1.8\n"
-                         "shot photo-card.png\ntap 300 600\nwait 0.2\nshot card-gone.png\n"  // a tap closes the card
-                         "tap 60 708\nwait 2.0\nshot page2-after.png\n";
+    std::string script =
+        "wait 1.0\ntap 745 57\nwait 1.0\nshot page2-before.png\n"  // next page
+        "tap 571 457\nwait 1.5\nshot canvas.png\n"                 // slot 1: picture 7
+        "tap 975 205\nwait 0.5\n" +
+        rub(495, 455, 45, 8) +                                         // crayon 3 on the forehead
+        "wait 0.7\ntap 975 445\nwait 0.5\n" + rub(505, 205, 40, 20) +  // crayon 8 on the trousers
+        "wait 0.7\ntap 992 562\nwait 0.3\ntap 975 301\nwait 0.5\n" +   // pattern kind, crayon 5
+        rub(670, 75, 50, 12) +                                         // the tool box
+        "wait 0.7\nshot painted.png\ntap 60 60\nwait 0.5\nshot photo-flash.png\nwait 1.8\n"
+        "shot photo-card.png\ntap 300 600\nwait 0.2\nshot card-gone.png\n"  // a tap closes the card
+        "tap 60 708\nwait 2.0\nshot page2-after.png\n";
     ASSERT_EQ(run.run(script, {"--start", "chooser"}), 0) << run.output;
 
     // The canvas: the rubbed colours inside their parts, the pattern in the box.
@@ -54,14 +57,16 @@ TEST(ColouringVisit, PictureSevenRubbedPhotographedAndShownInItsChooserSlot) {
     // Both work files, whole: the screen and the figure at the outline's size.
     lk::image::Image background = lk::image::decodeImageFile((run.data() / "Art7BGWork.png").string());
     lk::image::Image figure = lk::image::decodeImageFile((run.data() / "Art7OBJWork.png").string());
-    lk::image::Image outline = lk::image::decodeImageFile(std::string(LUKIRA_BUILT_RESOURCES) + "/gfx/Art7/LineArt.png");
+    lk::image::Image outline =
+        lk::image::decodeImageFile(std::string(LUKIRA_BUILT_RESOURCES) + "/gfx/Art7/LineArt.png");
     EXPECT_EQ(background.width(), 1024);
     EXPECT_EQ(background.height(), 768);
     ASSERT_FALSE(outline.empty());
     EXPECT_EQ(figure.width(), outline.width());
     EXPECT_EQ(figure.height(), outline.height());
     EXPECT_GT(pixelsNear(background, 505, 205, 12, kCandyPink), 200);
-    EXPECT_EQ(pixelsNear(background, 1010, 301, 20, lk::Color3B(79, 229, 255)), 0) << "the tray is hidden in the work";
+    EXPECT_EQ(pixelsNear(background, 1010, 301, 20, lk::Color3B(79, 229, 255)), 0)
+        << "the tray is hidden in the work";
     EXPECT_EQ(figure.pixelAt(0, 0).a, 0) << "outside the figure is transparent";
 
     // The photo: in the gallery under the picture's name and the time, the
@@ -71,13 +76,15 @@ TEST(ColouringVisit, PictureSevenRubbedPhotographedAndShownInItsChooserSlot) {
     ASSERT_EQ(inGallery.size(), 1u);
     const std::string galleryName = inGallery[0].filename().string();
     EXPECT_EQ(galleryName.rfind("Lukira mechanic 20", 0), 0u) << galleryName;
-    EXPECT_EQ(galleryName.size(), std::string("Lukira mechanic 2026-12-24 19.17.05.png").size()) << galleryName;
+    EXPECT_EQ(galleryName.size(), std::string("Lukira mechanic 2026-12-24 19.17.05.png").size())
+        << galleryName;
     lk::image::Image photo = lk::image::decodeImageFile(inGallery[0].string());
     EXPECT_EQ(photo.width(), 1024);
     EXPECT_EQ(photo.height(), 768);
     EXPECT_EQ(readText(inGallery[0]), readText(run.data() / "OmbiraLukira-1.png"));
     EXPECT_GT(pixelsNear(photo, 495, 455, 12, kLightGreen), 200);
-    EXPECT_NE(run.output.find("\"Screenshot Captured\": \"Foto sudah disimpan di galeri.\""), std::string::npos)
+    EXPECT_NE(run.output.find("\"Screenshot Captured\": \"Foto sudah disimpan di galeri.\""),
+              std::string::npos)
         << run.output;
     // The confirmation is a card over the canvas, inside the window; the tap
     // that closes it paints nothing.
@@ -98,9 +105,10 @@ TEST(ColouringVisit, PictureSevenRubbedPhotographedAndShownInItsChooserSlot) {
     // The sounds of the visit, in order: the picture's touch, a game theme,
     // three crayon changes around the kind toggle, the camera, the back button
     // and the title theme again on the chooser.
-    std::vector<std::string> heard{"effect sfx/touch.ogg", "music sfx/gameplay", "effect sfx/pop.ogg",
-                                   "effect sfx/pop.ogg", "effect sfx/touch.ogg", "effect sfx/pop.ogg",
-                                   "effect sfx/kamera.ogg", "effect sfx/touch.ogg", "music sfx/theme.ogg loop"};
+    std::vector<std::string> heard{
+        "effect sfx/touch.ogg",  "music sfx/gameplay",   "effect sfx/pop.ogg",
+        "effect sfx/pop.ogg",    "effect sfx/touch.ogg", "effect sfx/pop.ogg",
+        "effect sfx/kamera.ogg", "effect sfx/touch.ogg", "music sfx/theme.ogg loop"};
     EXPECT_EQ(inOrder(run.sounds(), heard), heard) << joined(run.sounds());
 }
 

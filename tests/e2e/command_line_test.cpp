@@ -37,9 +37,9 @@ TEST(CommandLine, OutputFoldersNamedOnTheCommandLineAreMade) {
     std::ofstream(run.dir / "script.txt") << "wait 0.1\nshot first.png\n";
     fs::path shots = run.dir / "new" / "shots";
     fs::path gallery = run.dir / "new" / "gallery";
-    ASSERT_EQ(run.runBare({"--headless", "--script", (run.dir / "script.txt").string(), "--shots", shots.string(),
-                           "--gallery", gallery.string(), "--data-dir", run.data().string(), "--sound-log",
-                           (run.dir / "logs" / "sound.txt").string(), "--content-base="}),
+    ASSERT_EQ(run.runBare({"--headless", "--script", (run.dir / "script.txt").string(), "--shots",
+                           shots.string(), "--gallery", gallery.string(), "--data-dir", run.data().string(),
+                           "--sound-log", (run.dir / "logs" / "sound.txt").string(), "--content-base="}),
               0)
         << run.output;
     EXPECT_TRUE(fs::exists(shots / "first.png"));
@@ -55,7 +55,8 @@ TEST(CommandLine, OutputFoldersNamedOnTheCommandLineAreMade) {
 TEST(CommandLine, AStartClearsTheTemporariesAKillLeftInTheDataAndGalleryFolders) {
     if (!resourcesBuilt()) GTEST_SKIP() << "resources not built";
     LukiraRun run("stale");
-    const fs::path left[] = {run.data() / "Art7BGWork.png.tmp-Ab12Cd", run.gallery() / "OmbiraLukira-1.png.tmp-x9Y8z7"};
+    const fs::path left[] = {run.data() / "Art7BGWork.png.tmp-Ab12Cd",
+                             run.gallery() / "OmbiraLukira-1.png.tmp-x9Y8z7"};
     for (const fs::path& file : left) {
         fs::create_directories(file.parent_path());
         std::ofstream(file) << "half a picture";
@@ -71,13 +72,15 @@ TEST(CommandLine, ADataFolderThatCannotBeWrittenIsSaidOnScreenAndTheGamePlaysOn)
     if (!resourcesBuilt()) GTEST_SKIP() << "resources not built";
     LukiraRun run("readonly");
     std::ofstream(run.dir / "blocker") << "a file where the data folder would be";
-    std::ofstream(run.dir / "script.txt") << "wait 0.5\nshot notice.png\nwait 5.5\nshot title.png\nwait 4\nshot later.png\n";
-    ASSERT_EQ(run.runBare({"--headless", "--script", (run.dir / "script.txt").string(), "--shots", run.shots().string(),
-                           "--data-dir", (run.dir / "blocker" / "data").string(), "--gallery", run.gallery().string(),
-                           "--content-base="}),
+    std::ofstream(run.dir / "script.txt")
+        << "wait 0.5\nshot notice.png\nwait 5.5\nshot title.png\nwait 4\nshot later.png\n";
+    ASSERT_EQ(run.runBare({"--headless", "--script", (run.dir / "script.txt").string(), "--shots",
+                           run.shots().string(), "--data-dir", (run.dir / "blocker" / "data").string(),
+                           "--gallery", run.gallery().string(), "--content-base="}),
               0)
         << run.output;
-    EXPECT_NE(run.output.find("cannot be written: work and photos are not kept"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("cannot be written: work and photos are not kept"), std::string::npos)
+        << run.output;
     // The notice's pale strip along the foot of the splash, still there over
     // the title screen, gone after its time.
     const lk::Color3B strip(255, 244, 220);

@@ -66,7 +66,8 @@ public:
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outputFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 1, outputFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
         pid_t child = 0;
         if (posix_spawn(&child, binaryPath(), &actions, nullptr, argv.data(), environ) != 0) child = 0;
@@ -78,7 +79,8 @@ public:
     int finish(pid_t child) {
         code = -1;
         int status = 0;
-        if (child > 0 && waitpid(child, &status, 0) == child) code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (child > 0 && waitpid(child, &status, 0) == child)
+            code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         output = readText(outputFile());
         return code;
     }
@@ -91,10 +93,21 @@ public:
     // The same, returning at once with the process id.
     pid_t start(const std::string& script, std::vector<std::string> extra = {}) {
         std::ofstream(dir / "script.txt") << script;
-        std::vector<std::string> arguments{"--headless", "--seed", "3", "--script", (dir / "script.txt").string(),
-                                           "--shots", shots().string(), "--data-dir", data().string(),
-                                           "--gallery", gallery().string(), "--sound-log",
-                                           (dir / "sound.txt").string(), "--content-base", "http://127.0.0.1:9"};
+        std::vector<std::string> arguments{"--headless",
+                                           "--seed",
+                                           "3",
+                                           "--script",
+                                           (dir / "script.txt").string(),
+                                           "--shots",
+                                           shots().string(),
+                                           "--data-dir",
+                                           data().string(),
+                                           "--gallery",
+                                           gallery().string(),
+                                           "--sound-log",
+                                           (dir / "sound.txt").string(),
+                                           "--content-base",
+                                           "http://127.0.0.1:9"};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         return startBare(arguments);
     }
@@ -103,7 +116,9 @@ public:
     fs::path data() const { return dir / "data"; }
     fs::path gallery() const { return dir / "gallery"; }
 
-    lk::image::Image shot(const std::string& name) const { return lk::image::decodeImageFile((shots() / name).string()); }
+    lk::image::Image shot(const std::string& name) const {
+        return lk::image::decodeImageFile((shots() / name).string());
+    }
 
     // The sound log, one entry per line ("music sfx/theme.ogg loop", "effect sfx/touch.ogg", ...).
     std::vector<std::string> sounds() const {
@@ -122,7 +137,8 @@ public:
 
 // How many pixels within `radius` of the design point (x, y) (y up, one
 // pixel per design unit) lie within `tolerance` of `colour` on every channel.
-inline int pixelsNear(const lk::image::Image& image, int x, int y, int radius, lk::Color3B colour, int tolerance = 40) {
+inline int pixelsNear(const lk::image::Image& image, int x, int y, int radius, lk::Color3B colour,
+                      int tolerance = 40) {
     int count = 0;
     for (int row = image.height() - y - radius; row <= image.height() - y + radius; ++row) {
         for (int column = x - radius; column <= x + radius; ++column) {
@@ -153,14 +169,16 @@ inline int colouredNear(const lk::image::Image& image, int x, int y, int radius)
 inline double brightness(const lk::image::Image& image) {
     if (image.empty()) return -1;
     double sum = 0;
-    for (size_t i = 0; i < image.bytes().size(); i += 4) sum += image.bytes()[i] + image.bytes()[i + 1] + image.bytes()[i + 2];
+    for (size_t i = 0; i < image.bytes().size(); i += 4)
+        sum += image.bytes()[i] + image.bytes()[i + 1] + image.bytes()[i + 2];
     return sum / (image.bytes().size() / 4 * 3.0);
 }
 
 // The entries of `wanted` found in `lines` in that order, each a line that
 // begins with it, searched after the line of the one before; the first
 // missing one ends the list, so a test compares the result with `wanted`.
-inline std::vector<std::string> inOrder(const std::vector<std::string>& lines, const std::vector<std::string>& wanted) {
+inline std::vector<std::string> inOrder(const std::vector<std::string>& lines,
+                                        const std::vector<std::string>& wanted) {
     std::vector<std::string> found;
     size_t from = 0;
     for (const std::string& one : wanted) {

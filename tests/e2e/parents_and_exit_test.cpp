@@ -24,9 +24,12 @@ double scriptTime(const std::string& script, int lines) {
         std::string verb;
         words >> verb;
         double seconds = 0;
-        if (verb == "wait" && words >> seconds) frames += std::floor(seconds * 60.0 + 0.5);
-        else if (verb == "tap") frames += 2;
-        else if (verb != "shot" && !verb.empty()) frames += 1;
+        if (verb == "wait" && words >> seconds)
+            frames += std::floor(seconds * 60.0 + 0.5);
+        else if (verb == "tap")
+            frames += 2;
+        else if (verb != "shot" && !verb.empty())
+            frames += 1;
     }
     return frames / 60.0;
 }
@@ -37,7 +40,7 @@ TEST(ParentsAndExit, MusicSwitchGateAboutLinksAndTheFarewellEndingTheGame) {
     // With seed 3 the gate asks green, blue, red and, after the wrong yellow,
     // blue, yellow, red.
     const std::string beforeExit =
-        "wait 1.0\nshot title.png\ntap 198 30\nwait 2.8\nshot parents.png\n"   // the parents' button
+        "wait 1.0\nshot title.png\ntap 198 30\nwait 2.8\nshot parents.png\n"  // the parents' button
         "tap 306 354\nwait 0.5\nshot music-off.png\ntap 306 354\nwait 0.5\n"  // music off, then on
         "tap 718 354\nwait 2.0\nshot gate.png\n"                              // the gate
         "tap 368 260\nwait 0.4\nshot gate-wrong.png\nwait 1.6\nshot gate-new.png\n"
@@ -46,7 +49,9 @@ TEST(ParentsAndExit, MusicSwitchGateAboutLinksAndTheFarewellEndingTheGame) {
         "tap 273 171\nwait 0.3\ntap 843 175\nwait 0.3\n"
         "tap 60 708\nwait 0.8\nshot parents-again.png\ntap 60 708\nwait 1.0\nshot title-again.png\n"
         "key back\nwait 1.2\nshot exit.png\ntap 110 710\n";
-    ASSERT_EQ(run.run(beforeExit + "wait 1.0\nshot farewell.png\nwait 2.0\nshot never.png\n", {"--start", "menu"}), 0)
+    ASSERT_EQ(
+        run.run(beforeExit + "wait 1.0\nshot farewell.png\nwait 2.0\nshot never.png\n", {"--start", "menu"}),
+        0)
         << run.output;
 
     // The farewell ends the game 2.0 s after it started (the exit tap), before the script does.
@@ -66,9 +71,10 @@ TEST(ParentsAndExit, MusicSwitchGateAboutLinksAndTheFarewellEndingTheGame) {
         size_t found = line.find(would);
         if (found != std::string::npos) opened.push_back(line.substr(found + would.size()));
     }
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://plus.lukira.example/lukira", "https://facebook.lukira.example/lukira",
-                                                "https://twitter.lukira.example/lukira", "mailto:halo@lukira.example",
-                                                "https://www.lukira.example"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://plus.lukira.example/lukira",
+                                                "https://facebook.lukira.example/lukira",
+                                                "https://twitter.lukira.example/lukira",
+                                                "mailto:halo@lukira.example", "https://www.lukira.example"}));
 
     // The screens in order; the about page only after the gate.
     EXPECT_EQ(readText(run.data() / "analytics.jsonl"),
@@ -84,9 +90,14 @@ TEST(ParentsAndExit, MusicSwitchGateAboutLinksAndTheFarewellEndingTheGame) {
     // Music off stops the theme at once, on starts it again; the farewell
     // stops it and its goodbye comes through the voice folder, last of all.
     std::vector<std::string> sounds = run.sounds();
-    std::vector<std::string> heard{"music sfx/theme.ogg loop", "effect sfx/touch.ogg", "effect sfx/touch.ogg",
-                                   "music stop",               "effect sfx/touch.ogg", "music sfx/theme.ogg loop",
-                                   "music stop",               "effect sfx/voices_id/bye.ogg"};
+    std::vector<std::string> heard{"music sfx/theme.ogg loop",
+                                   "effect sfx/touch.ogg",
+                                   "effect sfx/touch.ogg",
+                                   "music stop",
+                                   "effect sfx/touch.ogg",
+                                   "music sfx/theme.ogg loop",
+                                   "music stop",
+                                   "effect sfx/voices_id/bye.ogg"};
     EXPECT_EQ(inOrder(sounds, heard), heard) << joined(sounds);
     ASSERT_FALSE(sounds.empty());
     EXPECT_EQ(sounds.back(), "effect sfx/voices_id/bye.ogg");
@@ -95,7 +106,8 @@ TEST(ParentsAndExit, MusicSwitchGateAboutLinksAndTheFarewellEndingTheGame) {
     // ones, five links, two close buttons, the back key and the exit button.
     auto gateStart = std::find(sounds.begin(), sounds.end(), "music sfx/theme.ogg loop") + 1;
     gateStart = std::find(gateStart, sounds.end(), "music sfx/theme.ogg loop");
-    EXPECT_EQ(std::count(gateStart, sounds.end(), "effect sfx/touch.ogg"), 5 + 5 + 2 + 1 + 1) << joined(sounds);
+    EXPECT_EQ(std::count(gateStart, sounds.end(), "effect sfx/touch.ogg"), 5 + 5 + 2 + 1 + 1)
+        << joined(sounds);
 
     // The wrong tap tints the words red; the screens are all drawn.
     lk::image::Image gate = run.shot("gate.png"), wrong = run.shot("gate-wrong.png");

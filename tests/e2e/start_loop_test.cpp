@@ -16,17 +16,17 @@ TEST(StartLoop, LaunchThroughTitleChooserAndPaintingBackToTheTitle) {
     if (!resourcesBuilt()) GTEST_SKIP() << "resources not built";
     LukiraRun run("loop");
     ASSERT_EQ(run.run("wait 1.5\nshot splash.png\nwait 3.6\nshot title.png\nwait 1.0\n"
-                      "tap 763 285\nwait 1.2\nshot chooser.png\n"              // play
-                      "tap 284 441\nwait 1.5\nshot canvas.png\n"               // slot 0: the astronaut
+                      "tap 763 285\nwait 1.2\nshot chooser.png\n"  // play
+                      "tap 284 441\nwait 1.5\nshot canvas.png\n"   // slot 0: the astronaut
                       "down 560 168\nmove 570 160\nmove 580 175\nmove 560 160\nmove 570 175\nup 570 175\n"
                       "wait 0.7\nshot painted.png\n"
-                      "tap 60 708\nwait 2.0\nshot chooser-work.png\n"          // back to the chooser
-                      "tap 60 708\nwait 1.5\nshot title-again.png\n"),         // and to the title
+                      "tap 60 708\nwait 2.0\nshot chooser-work.png\n"   // back to the chooser
+                      "tap 60 708\nwait 1.5\nshot title-again.png\n"),  // and to the title
               0)
         << run.output;
 
-    for (const char* name : {"splash.png", "title.png", "chooser.png", "canvas.png", "painted.png", "chooser-work.png",
-                             "title-again.png"}) {
+    for (const char* name : {"splash.png", "title.png", "chooser.png", "canvas.png", "painted.png",
+                             "chooser-work.png", "title-again.png"}) {
         lk::image::Image shot = run.shot(name);
         EXPECT_EQ(shot.width(), 1024) << name;
         EXPECT_EQ(shot.height(), 768) << name;
@@ -45,20 +45,22 @@ TEST(StartLoop, LaunchThroughTitleChooserAndPaintingBackToTheTitle) {
     // What was heard, in order: the jingle, the title's greeting and theme,
     // the play button, a game theme with the picture, the back button, the
     // title theme again with the chooser, and the greeting on the way back.
-    std::vector<std::string> heard{"effect sfx/tavimedia.ogg", "effect sfx/title.ogg", "music sfx/theme.ogg loop",
-                                   "effect sfx/touch.ogg",     "music stop",           "music sfx/gameplay",
-                                   "effect sfx/touch.ogg",     "music stop",           "music sfx/theme.ogg loop",
-                                   "effect sfx/title.ogg",     "effect sfx/touch.ogg"};
+    std::vector<std::string> heard{
+        "effect sfx/tavimedia.ogg", "effect sfx/title.ogg", "music sfx/theme.ogg loop",
+        "effect sfx/touch.ogg",     "music stop",           "music sfx/gameplay",
+        "effect sfx/touch.ogg",     "music stop",           "music sfx/theme.ogg loop",
+        "effect sfx/title.ogg",     "effect sfx/touch.ogg"};
     EXPECT_EQ(inOrder(run.sounds(), heard), heard) << joined(run.sounds());
     // The title theme was not restarted when the title came back: it already played.
     std::vector<std::string> sounds = run.sounds();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "music sfx/theme.ogg loop"), 2) << joined(sounds);
 
-    EXPECT_EQ(readText(run.data() / "analytics.jsonl"), "{\"method\":\"logScreen\",\"args\":[\"SceneMenu\"]}\n"
-                                                        "{\"method\":\"logScreen\",\"args\":[\"ScenePilihGambar\"]}\n"
-                                                        "{\"method\":\"logScreen\",\"args\":[\"SceneLukiraVector\"]}\n"
-                                                        "{\"method\":\"logScreen\",\"args\":[\"ScenePilihGambar\"]}\n"
-                                                        "{\"method\":\"logScreen\",\"args\":[\"SceneMenu\"]}\n");
+    EXPECT_EQ(readText(run.data() / "analytics.jsonl"),
+              "{\"method\":\"logScreen\",\"args\":[\"SceneMenu\"]}\n"
+              "{\"method\":\"logScreen\",\"args\":[\"ScenePilihGambar\"]}\n"
+              "{\"method\":\"logScreen\",\"args\":[\"SceneLukiraVector\"]}\n"
+              "{\"method\":\"logScreen\",\"args\":[\"ScenePilihGambar\"]}\n"
+              "{\"method\":\"logScreen\",\"args\":[\"SceneMenu\"]}\n");
     EXPECT_TRUE(fs::exists(run.data() / "settings.sqlite"));
     EXPECT_TRUE(fs::exists(run.data() / "Art0OBJWork.png"));
     EXPECT_NE(run.output.find("launch report /api/app_install"), std::string::npos) << run.output;

@@ -14,14 +14,15 @@ namespace lukira_e2e {
 namespace {
 
 const lk::Color3B kCrayons[12] = {
-    {255, 0, 0},   {255, 153, 51}, {255, 207, 0},  {54, 207, 0},   {30, 150, 12},   {79, 229, 255},
+    {255, 0, 0},   {255, 153, 51},  {255, 207, 0},  {54, 207, 0},   {30, 150, 12},   {79, 229, 255},
     {0, 153, 189}, {255, 153, 153}, {255, 18, 102}, {186, 33, 150}, {255, 184, 143}, {156, 67, 34},
 };
 const lk::Color3B kEraserRubber(255, 143, 177);
 const lk::Color3B kToggleFace(79, 195, 247);  // the pattern button shown in colour mode
 
 bool near(lk::Color4B p, lk::Color3B c, int tolerance) {
-    return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;
+    return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance &&
+           std::abs(p.b - c.b) <= tolerance;
 }
 
 // A launch's screen: the visible area (design units) fitted into the shot.
@@ -32,7 +33,9 @@ struct Screen {
           scale(std::min(shot.width() / visibleWidth, shot.height() / 768.0f)),
           left((shot.width() - visibleWidth * scale) / 2),
           top((shot.height() - 768 * scale) / 2) {}
-    lk::Vec2 design(float column, float row) const { return {(column - left) / scale, 768 - (row - top) / scale}; }
+    lk::Vec2 design(float column, float row) const {
+        return {(column - left) / scale, 768 - (row - top) / scale};
+    }
 };
 
 // Where a colour is drawn right of design x `fromX`: the row with the
@@ -41,7 +44,8 @@ struct Found {
     float run = 0;
     lk::Vec2 at;
 };
-Found findDrawn(const lk::image::Image& shot, const Screen& screen, lk::Color3B colour, float fromX, int tolerance = 4) {
+Found findDrawn(const lk::image::Image& shot, const Screen& screen, lk::Color3B colour, float fromX,
+                int tolerance = 4) {
     Found best;
     const int first = std::max(0, static_cast<int>(screen.left + fromX * screen.scale));
     for (int row = 0; row < shot.height(); ++row) {
@@ -61,9 +65,9 @@ Found findDrawn(const lk::image::Image& shot, const Screen& screen, lk::Color3B 
 
 std::string rubAt(lk::Vec2 at) {
     std::ostringstream out;
-    out << "down " << at.x - 12 << " " << at.y << "\nmove " << at.x << " " << at.y + 6 << "\nmove " << at.x + 12 << " "
-        << at.y << "\nmove " << at.x << " " << at.y - 6 << "\nup " << at.x - 12 << " " << at.y
-        << "\nwait 0.5\n";  // the tray slides back home
+    out << "down " << at.x - 12 << " " << at.y << "\nmove " << at.x << " " << at.y + 6 << "\nmove "
+        << at.x + 12 << " " << at.y << "\nmove " << at.x << " " << at.y - 6 << "\nup " << at.x - 12 << " "
+        << at.y << "\nwait 0.5\n";  // the tray slides back home
     return out.str();
 }
 
@@ -125,19 +129,24 @@ TEST_P(TrayReach, EveryToolIsTappedWhereItIsDrawnAndPaints) {
             lk::Vec2 at = spot(k);
             int column = static_cast<int>(screen.left + at.x * screen.scale);
             int row = static_cast<int>(screen.top + (768 - at.y) * screen.scale);
-            EXPECT_TRUE(near(painted.pixelAt(column, row), kCrayons[k], 3)) << "crayon " << k << " painted its colour";
+            EXPECT_TRUE(near(painted.pixelAt(column, row), kCrayons[k], 3))
+                << "crayon " << k << " painted its colour";
             if (k == 0) {
-                EXPECT_TRUE(near(tools.pixelAt(column, row), lk::Color3B(255, 255, 255), 3)) << "the eraser rubbed it out";
+                EXPECT_TRUE(near(tools.pixelAt(column, row), lk::Color3B(255, 255, 255), 3))
+                    << "the eraser rubbed it out";
             }
         }
         // The pattern crayon's spot holds more than one colour.
-        int column = static_cast<int>(screen.left + 560 * screen.scale), row = static_cast<int>(screen.top + 68 * screen.scale);
+        int column = static_cast<int>(screen.left + 560 * screen.scale),
+            row = static_cast<int>(screen.top + 68 * screen.scale);
         int coloured = 0, white = 0;
         for (int dy = -6; dy <= 6; ++dy)
             for (int dx = -10; dx <= 10; ++dx) {
                 lk::Color4B p = tools.pixelAt(column + dx, row + dy);
-                if (near(p, lk::Color3B(255, 255, 255), 8)) ++white;
-                else ++coloured;
+                if (near(p, lk::Color3B(255, 255, 255), 8))
+                    ++white;
+                else
+                    ++coloured;
             }
         EXPECT_GT(coloured, 100) << "the toggle switched to patterns and the pattern painted";
     }
@@ -147,7 +156,8 @@ TEST_P(TrayReach, EveryToolIsTappedWhereItIsDrawnAndPaints) {
 // window, letterboxed to 5:4. Small windows keep the runs quick; the
 // colours are found at any scale.
 INSTANTIATE_TEST_SUITE_P(Shapes, TrayReach,
-                         ::testing::Values(Shape{"800x600", 1024}, Shape{"640x512", 960}, Shape{"480x800", 960}),
+                         ::testing::Values(Shape{"800x600", 1024}, Shape{"640x512", 960},
+                                           Shape{"480x800", 960}),
                          [](const ::testing::TestParamInfo<Shape>& info) {
                              std::string name = info.param.window;
                              std::replace(name.begin(), name.end(), 'x', '_');

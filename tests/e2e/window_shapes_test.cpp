@@ -34,7 +34,8 @@ int drawnInBars(const lk::image::Image& shot) {
     int drawn = 0;
     for (int row = 0; row < shot.height(); row += 3) {
         for (int column = 0; column < shot.width(); column += 3) {
-            bool inside = column >= static_cast<int>(fit.left) && column < static_cast<int>(shot.width() - fit.left) &&
+            bool inside = column >= static_cast<int>(fit.left) &&
+                          column < static_cast<int>(shot.width() - fit.left) &&
                           row >= static_cast<int>(fit.top) && row < static_cast<int>(shot.height() - fit.top);
             if (!inside && !isBlack(shot.pixelAt(column, row))) ++drawn;
         }
@@ -49,9 +50,9 @@ TEST(WindowShapes, ResizeAndFullScreenKeepTheLaunchAreaAndTapsHitTheirButtons) {
         const char* change;
         int width, height;  // of the shots after it
     } cases[] = {
-        {"window 1366x768", 1366, 768}, {"window 960x768", 960, 768}, {"window 600x1000", 600, 1000},
-        {"window 1024x768", 1024, 768}, {"window 1366x768", 1366, 768},
-        {"key f11", 1024, 768},  // the headless display's size
+        {"window 1366x768", 1366, 768}, {"window 960x768", 960, 768},
+        {"window 600x1000", 600, 1000}, {"window 1024x768", 1024, 768},
+        {"window 1366x768", 1366, 768}, {"key f11", 1024, 768},  // the headless display's size
         {"key f11", 1366, 768},
     };
     std::ostringstream script;
@@ -59,8 +60,8 @@ TEST(WindowShapes, ResizeAndFullScreenKeepTheLaunchAreaAndTapsHitTheirButtons) {
     int n = 0;
     for (const Case& c : cases) {
         // Play on the title, then the chooser's back button.
-        script << c.change << "\nwait 0.3\nshot title" << n << ".png\ntap 763 285\nwait 1.2\nshot chooser" << n
-               << ".png\ntap 60 708\nwait 1.5\n";
+        script << c.change << "\nwait 0.3\nshot title" << n << ".png\ntap 763 285\nwait 1.2\nshot chooser"
+               << n << ".png\ntap 60 708\nwait 1.5\n";
         ++n;
     }
     ASSERT_EQ(run.run(script.str(), {"--start", "menu"}), 0) << run.output;
@@ -76,7 +77,8 @@ TEST(WindowShapes, ResizeAndFullScreenKeepTheLaunchAreaAndTapsHitTheirButtons) {
             // The design area's four corners are drawn: the whole area shows.
             Fit fit(shot);
             for (lk::Vec2 corner : {lk::Vec2(2, 2), lk::Vec2(1021, 2), lk::Vec2(2, 765), lk::Vec2(1021, 765)})
-                EXPECT_FALSE(isBlack(fit.at(shot, corner.x, corner.y))) << name << " " << corner.x << "," << corner.y;
+                EXPECT_FALSE(isBlack(fit.at(shot, corner.x, corner.y)))
+                    << name << " " << corner.x << "," << corner.y;
         }
         // The title's play button, where it was tapped.
         lk::image::Image title = run.shot("title" + std::to_string(i) + ".png");
@@ -101,8 +103,10 @@ TEST(WindowShapes, TouchesBeganInABarAreDropped) {
     if (!resourcesBuilt()) GTEST_SKIP() << "resources not built";
     LukiraRun run("bars");
     std::string rub = "move 100 400\nmove 300 420\nmove 500 400\nmove 520 380\n";
-    ASSERT_EQ(run.run("wait 1.5\ndown -60 400\n" + rub + "up 520 380\nwait 0.8\nshot from-bar.png\n"
-                      "down 130 400\n" + rub + "up 520 380\nwait 0.8\nshot from-inside.png\n",
+    ASSERT_EQ(run.run("wait 1.5\ndown -60 400\n" + rub +
+                          "up 520 380\nwait 0.8\nshot from-bar.png\n"
+                          "down 130 400\n" +
+                          rub + "up 520 380\nwait 0.8\nshot from-inside.png\n",
                       {"--start", "canvas:0", "--window", "1366x768"}),
               0)
         << run.output;

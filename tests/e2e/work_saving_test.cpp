@@ -31,15 +31,18 @@ TEST(WorkSaving, AStopSignalWhileTheCanvasHasPaintSavesTheWorkBeforeTheEnd) {
         LukiraRun run("stop-save");
         // Rub part 1 of picture 16, show that it is done, then idle for long.
         pid_t game = run.start(
-            "wait 0.5\ndown 520 224\nmove 540 230\nmove 560 220\nup 560 220\nwait 0.2\nshot painted.png\nwait 600\n",
+            "wait 0.5\ndown 520 224\nmove 540 230\nmove 560 220\nup 560 220\nwait 0.2\nshot "
+            "painted.png\nwait 600\n",
             {"--start", "canvas:16", "--no-save-wait"});
         ASSERT_GT(game, 0);
         ASSERT_TRUE(appears(run.shots() / "painted.png", 60)) << run.finish(game) << run.output;
         ::kill(game, signal);
         EXPECT_EQ(run.finish(game), 1) << run.output;
         EXPECT_NE(run.output.find("stopped by a quit request"), std::string::npos) << run.output;
-        EXPECT_EQ(lk::image::decodeImageFile((run.data() / "Art16BGWork.png").string()).width(), 1024) << run.output;
-        EXPECT_FALSE(lk::image::decodeImageFile((run.data() / "Art16OBJWork.png").string()).empty()) << run.output;
+        EXPECT_EQ(lk::image::decodeImageFile((run.data() / "Art16BGWork.png").string()).width(), 1024)
+            << run.output;
+        EXPECT_FALSE(lk::image::decodeImageFile((run.data() / "Art16OBJWork.png").string()).empty())
+            << run.output;
         EXPECT_FALSE(fs::exists(run.data() / "Art16Work.pair"));
 
         // The next visit opens the picture as it was left.

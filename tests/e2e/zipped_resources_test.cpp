@@ -1,9 +1,8 @@
 // The game read from a zip archive of its resource folder (as a package
 // holds it) plays the same visit, frame for frame, as from the folder; the
 // start time and peak memory of both runs are printed side by side.
-#include <zip.h>
-
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <cstdio>
 #include <regex>
@@ -59,10 +58,11 @@ TEST(ZippedResources, TheVisitFromAnArchiveGivesTheSameScreensAsFromTheFolder) {
 
     ASSERT_EQ(fromFolder.run(kVisit, {"--resources", LUKIRA_BUILT_RESOURCES}), 0) << fromFolder.output;
     ASSERT_EQ(fromArchive.run(kVisit, {"--resources", archive.string()}), 0) << fromArchive.output;
-    std::printf("resources from the folder: %s\nresources from the archive: %s\n", figures(fromFolder.output).c_str(),
-                figures(fromArchive.output).c_str());
+    std::printf("resources from the folder: %s\nresources from the archive: %s\n",
+                figures(fromFolder.output).c_str(), figures(fromArchive.output).c_str());
 
-    for (const char* name : {"splash.png", "title.png", "chooser.png", "canvas.png", "painted.png", "chooser-work.png"}) {
+    for (const char* name :
+         {"splash.png", "title.png", "chooser.png", "canvas.png", "painted.png", "chooser-work.png"}) {
         lk::image::Image folderShot = fromFolder.shot(name), archiveShot = fromArchive.shot(name);
         ASSERT_FALSE(folderShot.empty()) << name;
         EXPECT_TRUE(folderShot.bytes() == archiveShot.bytes()) << name << " differs";

@@ -61,8 +61,9 @@ TEST_F(HostBridge, WithoutHostEveryOperationGivesItsDefaultAndLogsTheMiss) {
     TaviAnalytics::addEvent("k", "v");
     TaviAnalytics::addEvent("k", 3);
     EXPECT_TRUE(log.contains("com/tavimedia/wrapper/CreativeWrapper getPackageName ()Ljava/lang/String;"));
-    EXPECT_TRUE(log.contains("com/tavimedia/wrapper/CreativeWrapper copyFileToSD "
-                             "(Ljava/lang/String;Ljava/lang/String;)V"));
+    EXPECT_TRUE(
+        log.contains("com/tavimedia/wrapper/CreativeWrapper copyFileToSD "
+                     "(Ljava/lang/String;Ljava/lang/String;)V"));
     EXPECT_TRUE(log.contains("com/tavimedia/wrapper/CreativeWrapper shareText (Ljava/lang/String;)V"));
     EXPECT_TRUE(log.contains("com/tavimedia/library/CreativeWrapper shareText (Ljava/lang/String;)V"));
     EXPECT_TRUE(log.contains("com/tavimedia/library/FirebaseWrapper addToBundle (Ljava/lang/String;I)V"));
@@ -86,7 +87,8 @@ TEST_F(HostBridge, CallsReachTheHostUnderTheirSignatures) {
     TaviAnalytics::logScreen("ScenePilihGambar");
 
     ASSERT_EQ(calls.size(), 6u);
-    EXPECT_EQ(calls[0].arguments, (Arguments{std::string("/data/OmbiraLukira-1.png"), std::string("OmbiraLukira-1.png")}));
+    EXPECT_EQ(calls[0].arguments,
+              (Arguments{std::string("/data/OmbiraLukira-1.png"), std::string("OmbiraLukira-1.png")}));
     EXPECT_EQ(calls[4].arguments, (Arguments{std::string("hello"), int32_t{2}}));
     EXPECT_EQ(calls[5].arguments, (Arguments{std::string("ScenePilihGambar")}));
 }

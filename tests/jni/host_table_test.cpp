@@ -1,6 +1,7 @@
 // The host wrappers against the Java host classes in a real VM.
-#include <gtest/gtest.h>
+#include "tests/jni/host_table.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,7 +12,6 @@
 #include "engine/storage/file_utils.h"
 #include "engine/ui/recording_message_box.h"
 #include "services/settings.h"
-#include "tests/jni/host_table.h"
 #include "tests/jni/java_vm.h"
 #include "tests/support/game_fixture.h"
 
@@ -56,8 +56,9 @@ TEST_F(JavaHost, AHostExceptionGivesTheDefaultWithOneLogLineAndTheNextCallWorks)
     EXPECT_EQ(GlobalVar::jniGetPackageName(), "");
     EXPECT_FALSE(GlobalVar::jniHasInternet());
     ASSERT_EQ(log.lines().size(), 2u);
-    EXPECT_TRUE(log.contains("com/tavimedia/wrapper/CreativeWrapper getPackageName ()Ljava/lang/String; threw "
-                             "java.lang.IllegalStateException: getPackageName failed on purpose"));
+    EXPECT_TRUE(
+        log.contains("com/tavimedia/wrapper/CreativeWrapper getPackageName ()Ljava/lang/String; threw "
+                     "java.lang.IllegalStateException: getPackageName failed on purpose"));
     EXPECT_TRUE(log.contains("com/tavimedia/wrapper/CreativeWrapper hasInternetAccess ()Z threw"));
     EXPECT_EQ(GlobalVar::jniGetPackageName(), "com.tavimedia.lukira");
     EXPECT_TRUE(GlobalVar::jniHasInternet());
@@ -70,14 +71,15 @@ TEST_F(JavaHost, CallsFromASecondNativeThreadAreAnsweredAndTheThreadIsDetachedWh
     std::thread worker([&] {
         packageName = GlobalVar::jniGetPackageName();
         TaviAnalytics::logScreen("ScenePilihGambar");
-        Value seen = callJava(kProbe, "threadsNamed", "(Ljava/lang/String;)I", {std::string("lukira-native")});
+        Value seen =
+            callJava(kProbe, "threadsNamed", "(Ljava/lang/String;)I", {std::string("lukira-native")});
         threadsWhileRunning = std::get<int32_t>(seen);
     });
     worker.join();
     EXPECT_EQ(packageName, "com.tavimedia.lukira");
     EXPECT_EQ(threadsWhileRunning, 1);
-    EXPECT_EQ(std::get<int32_t>(callJava(kProbe, "threadsNamed", "(Ljava/lang/String;)I",
-                                         {std::string("lukira-native")})),
+    EXPECT_EQ(std::get<int32_t>(
+                  callJava(kProbe, "threadsNamed", "(Ljava/lang/String;)I", {std::string("lukira-native")})),
               0);
     EXPECT_EQ(takeCalls(),
               "com/tavimedia/wrapper/CreativeWrapper getPackageName ()Ljava/lang/String; ()\n"
@@ -85,9 +87,9 @@ TEST_F(JavaHost, CallsFromASecondNativeThreadAreAnsweredAndTheThreadIsDetachedWh
 }
 
 TEST_F(JavaHost, TheGalleryCopyConfirmsThroughTheNativeCallbackWithTheHostsTextExactly) {
-    const std::string gallery = (std::filesystem::temp_directory_path() /
-                                 ("lukira-jni-gallery-" + std::to_string(::getpid())))
-                                    .string();
+    const std::string gallery =
+        (std::filesystem::temp_directory_path() / ("lukira-jni-gallery-" + std::to_string(::getpid())))
+            .string();
     const std::string confirmation = "Foto sudah tersimpan di galeri, keren sekali! \xF0\x9F\x93\xB7";
     callJava(kTableHost, "setGallery", "(Ljava/lang/String;Ljava/lang/String;)V", {gallery, confirmation});
     auto& files = lk::storage::FileUtils::instance();

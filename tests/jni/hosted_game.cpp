@@ -17,7 +17,8 @@
 // the JNI service.
 #include "desktop/desktop_program.h"
 
-extern "C" JNIEXPORT jint JNICALL Java_lukira_test_HostedGame_run(JNIEnv* env, jclass, jobjectArray arguments) {
+extern "C" JNIEXPORT jint JNICALL Java_lukira_test_HostedGame_run(JNIEnv* env, jclass,
+                                                                  jobjectArray arguments) {
     std::vector<std::string> texts{"lukira"};
     const jsize count = arguments ? env->GetArrayLength(arguments) : 0;
     for (jsize k = 0; k < count; ++k) {

@@ -60,14 +60,14 @@ JavaVM* javaVm() {
     return vm;
 }
 
-lk::hostcall::Value callJava(const std::string& classPath, const std::string& method, const std::string& signature,
-                             const lk::hostcall::Arguments& arguments) {
+lk::hostcall::Value callJava(const std::string& classPath, const std::string& method,
+                             const std::string& signature, const lk::hostcall::Arguments& arguments) {
     javaVm();
     return lk::hostcall::staticMethods().call(classPath, method, signature, arguments);
 }
 
-std::string callJavaText(const std::string& classPath, const std::string& method, const std::string& signature,
-                         const lk::hostcall::Arguments& arguments) {
+std::string callJavaText(const std::string& classPath, const std::string& method,
+                         const std::string& signature, const lk::hostcall::Arguments& arguments) {
     lk::hostcall::Value value = callJava(classPath, method, signature, arguments);
     const std::string* text = std::get_if<std::string>(&value);
     return text ? *text : std::string();

@@ -18,10 +18,10 @@ JavaVM* javaVm();
 
 // Calls a static method of the test's Java classes through the installed
 // JNI service (TableHost and Probe set-up and read-back).
-lk::hostcall::Value callJava(const std::string& classPath, const std::string& method, const std::string& signature,
-                             const lk::hostcall::Arguments& arguments = {});
-std::string callJavaText(const std::string& classPath, const std::string& method, const std::string& signature,
-                         const lk::hostcall::Arguments& arguments = {});
+lk::hostcall::Value callJava(const std::string& classPath, const std::string& method,
+                             const std::string& signature, const lk::hostcall::Arguments& arguments = {});
+std::string callJavaText(const std::string& classPath, const std::string& method,
+                         const std::string& signature, const lk::hostcall::Arguments& arguments = {});
 
 inline constexpr const char* kTableHost = "com/tavimedia/wrapper/TableHost";
 inline constexpr const char* kProbe = "lukira/test/Probe";

@@ -28,7 +28,10 @@ const TextCase kTexts[] = {
      "Kafe Ibu Sémah \xE2\x80\x94 buka", "4b 61 66 65 20 49 62 75 20 53 e9 6d 61 68 20 2014 20 62 75 6b 61"},
     {"emoji outside the BMP", "Warna \xF0\x9F\x8E\xA8!", "Warna \xED\xA0\xBC\xED\xBE\xA8!",
      "57 61 72 6e 61 20 1f3a8 21"},
-    {"NUL inside", std::string("a\0b", 3), "a\xC0\x80" "b", "61 0 62"},
+    {"NUL inside", std::string("a\0b", 3),
+     "a\xC0\x80"
+     "b",
+     "61 0 62"},
     {"empty", "", "", ""},
 };
 
@@ -42,12 +45,16 @@ TEST(ModifiedUtf8, ConvertsBothWays) {
 
 TEST(ModifiedUtf8, InvalidBytesAndLoneSurrogatesBecomeTheReplacementCharacter) {
     const std::string replacement = "\xEF\xBF\xBD";
-    EXPECT_EQ(toModifiedUtf8("a\xFF" "b"), "a" + replacement + "b");
+    EXPECT_EQ(toModifiedUtf8("a\xFF"
+                             "b"),
+              "a" + replacement + "b");
     EXPECT_EQ(toModifiedUtf8("\xC0\x80"), replacement + replacement);  // overlong NUL is not UTF-8
     EXPECT_EQ(toModifiedUtf8("\xED\xA0\x80"), replacement + replacement + replacement);  // a surrogate
-    EXPECT_EQ(toModifiedUtf8("\xE2\x80"), replacement + replacement);  // cut short
-    EXPECT_EQ(fromModifiedUtf8("\xED\xA0\xBC" "x"), replacement + "x");  // high half alone
-    EXPECT_EQ(fromModifiedUtf8("\xED\xBE\xA8"), replacement);            // low half alone
+    EXPECT_EQ(toModifiedUtf8("\xE2\x80"), replacement + replacement);                    // cut short
+    EXPECT_EQ(fromModifiedUtf8("\xED\xA0\xBC"
+                               "x"),
+              replacement + "x");                              // high half alone
+    EXPECT_EQ(fromModifiedUtf8("\xED\xBE\xA8"), replacement);  // low half alone
 }
 
 TEST(JniStaticMethods, TextsReachJavaAsTheirCharactersAndComeBackUnchanged) {
@@ -82,8 +89,8 @@ TEST(JniStaticMethods, AMissingClassMethodOrSignatureLogsOneLineAndGivesNothing)
         if (std::string(miss.signature).find("(L") == 0) arguments.push_back(std::string("x"));
         EXPECT_EQ(callJava(miss.classPath, miss.method, miss.signature, arguments), Value());
         ASSERT_EQ(log.lines().size(), 1u);
-        EXPECT_EQ(log.lines()[0].message, std::string("Failed to find static method id of ") + miss.classPath + " " +
-                                              miss.method + " " + miss.signature);
+        EXPECT_EQ(log.lines()[0].message, std::string("Failed to find static method id of ") +
+                                              miss.classPath + " " + miss.method + " " + miss.signature);
     }
 }
 
@@ -99,10 +106,12 @@ TEST(JniStaticMethods, AnExceptionIsClearedLoggedOnceAndTheNextCallWorks) {
     lk::LogCapture log;
     EXPECT_EQ(callJava(kProbe, "fail", "(I)I", {int32_t{7}}), Value());
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0].message,
-              "lukira/test/Probe fail (I)I threw java.lang.IllegalArgumentException: no code 7; the call gives its "
-              "default");
-    EXPECT_EQ(callJavaText(kProbe, "echo", "(Ljava/lang/String;)Ljava/lang/String;", {std::string("lagi")}), "lagi");
+    EXPECT_EQ(
+        log.lines()[0].message,
+        "lukira/test/Probe fail (I)I threw java.lang.IllegalArgumentException: no code 7; the call gives its "
+        "default");
+    EXPECT_EQ(callJavaText(kProbe, "echo", "(Ljava/lang/String;)Ljava/lang/String;", {std::string("lagi")}),
+              "lagi");
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "scenes/colouring/scene_pilih_gambar.h"
 #include "scenes/leaving/scene_exit.h"
 #include "scenes/start/scene_menu.h"
-#include "scenes/colouring/scene_pilih_gambar.h"
 #include "tests/scenes/parents_fixture.h"
 
 namespace {

@@ -13,8 +13,8 @@ TEST_F(GlobalVarLabels, ValuesArePaddedToTheirDigits) {
     struct Case {
         int value, digits;
         const char* text;
-    } cases[] = {{7, 3, "007"},       {1234, 3, "1234"}, {-3, 3, "00-3"},   {99, 2, "99"},
-                 {100000, 6, "100000"}, {5, 6, "000005"}, {12345, 6, "012345"}, {5, 1, "5"}};
+    } cases[] = {{7, 3, "007"},         {1234, 3, "1234"}, {-3, 3, "00-3"},      {99, 2, "99"},
+                 {100000, 6, "100000"}, {5, 6, "000005"},  {12345, 6, "012345"}, {5, 1, "5"}};
     for (const auto& c : cases) {
         GlobalVar::setLabelWithValue(label.get(), c.value, c.digits);
         EXPECT_EQ(label->getString(), c.text) << c.value << " " << c.digits;

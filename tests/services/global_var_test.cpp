@@ -75,9 +75,9 @@ TEST_F(GlobalVarTest, TheFirstStartTakesTheSystemsLanguageAndLaterStartsTheStore
         int language;
         bool stored;
     } cases[] = {
-        {"en_GB.UTF-8", 1, true}, {"de", 1, true},       {"id_ID.UTF-8", 0, false}, {"id", 0, false},
-        {"in_ID", 0, false},      {"", 0, false},        {"C", 0, false},           {"C.UTF-8", 0, false},
-        {"POSIX", 0, false},
+        {"en_GB.UTF-8", 1, true}, {"de", 1, true},       {"id_ID.UTF-8", 0, false},
+        {"id", 0, false},         {"in_ID", 0, false},   {"", 0, false},
+        {"C", 0, false},          {"C.UTF-8", 0, false}, {"POSIX", 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.system);

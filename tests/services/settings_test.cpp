@@ -32,7 +32,8 @@ TEST(SettingsFile, TheFallbackKeyMustBe122LowercaseLetters) {
         std::string error;
         EXPECT_EQ(settings.loadFromText(settingsWith(c.key), "lukira.json", &error), c.accepted) << c.key;
         if (c.accepted) continue;
-        EXPECT_NE(error.find("lukira.json: setting \"fallbackKey\" must be 122 lowercase letters"), std::string::npos)
+        EXPECT_NE(error.find("lukira.json: setting \"fallbackKey\" must be 122 lowercase letters"),
+                  std::string::npos)
             << error;
         EXPECT_FALSE(settings.isLoaded());
     }

@@ -34,14 +34,14 @@ protected:
         for (int i = 0; i < calls; ++i) TaviAudio::playButtonEffect();
         return sound->playedEffects();
     }
-
 };
 
 TEST_F(ButtonMelody, ThreeNotesPlayedByFiveCallsStartAgainAfterTheLast) {
     write("song.json", R"({"song": [1, 2, 3], "tempo": "ignored"})");
     TaviAudio::setButtonMelodyData("song.json");
-    EXPECT_EQ(playCalls(5), (std::vector<std::string>{"sfx/melodi/1.ogg", "sfx/melodi/2.ogg", "sfx/melodi/3.ogg",
-                                                      "sfx/melodi/1.ogg", "sfx/melodi/2.ogg"}));
+    EXPECT_EQ(playCalls(5),
+              (std::vector<std::string>{"sfx/melodi/1.ogg", "sfx/melodi/2.ogg", "sfx/melodi/3.ogg",
+                                        "sfx/melodi/1.ogg", "sfx/melodi/2.ogg"}));
     EXPECT_EQ(TaviAudio::_idxArrMelody, 2u);
 }
 

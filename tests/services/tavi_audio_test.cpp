@@ -109,7 +109,8 @@ TEST_F(TaviAudioTest, FadeStepsEvery60MillisecondsForItsCount) {
     struct Case {
         float duration;
         int steps;
-    } cases[] = {{0.6f, 10}, {1.0f, 16}, {3.0f, 50}, {0.05f, 1}, {-2.0f, 1}, {std::nanf(""), 1}, {1e30f, 500}};
+    } cases[] = {{0.6f, 10}, {1.0f, 16},         {3.0f, 50},  {0.05f, 1},
+                 {-2.0f, 1}, {std::nanf(""), 1}, {1e30f, 500}};
     for (const auto& c : cases) {
         auto scene = lk::scene::Scene::create();
         auto layer = lk::scene::Layer::create();

@@ -28,10 +28,11 @@ f -4 -3 -2
 
 TEST_F(TaviResFactories, AModelIsReadFromObjAndDrawnFlat) {
     lk::storage::FileUtils::instance().writeText("square.obj", kSquare);
-    auto model = TaviRes::createSprite3D(lk::storage::FileUtils::instance().writablePath() + "square.obj", true);
+    auto model =
+        TaviRes::createSprite3D(lk::storage::FileUtils::instance().writablePath() + "square.obj", true);
     ASSERT_EQ(model->getMeshCount(), 2u);
     EXPECT_EQ(model->getMeshByIndex(0)->getName(), "square");
-    EXPECT_EQ(model->getMeshByIndex(0)->vertices().size(), 6u);  // the quad as two triangles
+    EXPECT_EQ(model->getMeshByIndex(0)->vertices().size(), 6u);        // the quad as two triangles
     EXPECT_FLOAT_EQ(model->getMeshByIndex(0)->vertices()[2].v, 0.0f);  // OBJ's v flipped to rows from the top
     lk::render::RenderQueue queue;
     model->draw(queue, lk::AffineTransform::translation(100, 50), 0);

@@ -48,11 +48,18 @@ protected:
 TEST_F(SkeletonCache, NamesGetTheFolderAndLoseOneEnding) {
     const std::pair<const char*, const char*> folder[] = {
         {"bye", "spine/bye"}, {"spine/bye", "spine/bye"}, {"spines", "spine/spines"}, {"", "spine/"}};
-    for (const auto& [name, expected] : folder) EXPECT_EQ(TaviRes::_setSpineDirIfNotExist(name), expected) << name;
-    const std::pair<const char*, const char*> ending[] = {
-        {".json", ".json"}, {"a.json", "a"},          {".atlas", ".atlas"},      {"a.atlas", "a"},
-        {"bye", "bye"},     {"x.json.atlas", "x.json"}, {"spine/bye.json", "spine/bye"}, {"json", "json"}};
-    for (const auto& [name, expected] : ending) EXPECT_EQ(TaviRes::_removeSpExtensionIfExist(name), expected) << name;
+    for (const auto& [name, expected] : folder)
+        EXPECT_EQ(TaviRes::_setSpineDirIfNotExist(name), expected) << name;
+    const std::pair<const char*, const char*> ending[] = {{".json", ".json"},
+                                                          {"a.json", "a"},
+                                                          {".atlas", ".atlas"},
+                                                          {"a.atlas", "a"},
+                                                          {"bye", "bye"},
+                                                          {"x.json.atlas", "x.json"},
+                                                          {"spine/bye.json", "spine/bye"},
+                                                          {"json", "json"}};
+    for (const auto& [name, expected] : ending)
+        EXPECT_EQ(TaviRes::_removeSpExtensionIfExist(name), expected) << name;
 }
 
 TEST_F(SkeletonCache, EverySpellingPreloadsSpineByeUnderTheRoot) {
@@ -60,7 +67,8 @@ TEST_F(SkeletonCache, EverySpellingPreloadsSpineByeUnderTheRoot) {
     const std::pair<const char*, Preload> spellings[] = {
         {"bye", [] { return TaviRes::preloadSkeletonData("bye", 1.0f); }},
         {"spine/bye.json", [] { return TaviRes::preloadSkeletonData("spine/bye.json", 1.0f); }},
-        {"bye.json + spine/bye.atlas", [] { return TaviRes::preloadSkeletonData("bye.json", "spine/bye.atlas", 1.0f); }},
+        {"bye.json + spine/bye.atlas",
+         [] { return TaviRes::preloadSkeletonData("bye.json", "spine/bye.atlas", 1.0f); }},
     };
     for (const auto& [what, preload] : spellings) {
         SCOPED_TRACE(what);
@@ -128,7 +136,8 @@ TEST_F(SkeletonCache, WithoutAPreloadTheNodeReadsItsOwnFiles) {
         const char* atlasName;
         bool loads;
     };
-    const Case cases[] = {{"samadenganjson", true}, {"bye.atlas", true}, {"spine/bye", true}, {"absent", false}};
+    const Case cases[] = {
+        {"samadenganjson", true}, {"bye.atlas", true}, {"spine/bye", true}, {"absent", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.atlasName);
         lk::LogCapture log;
@@ -143,8 +152,9 @@ TEST_F(SkeletonCache, WithoutAPreloadTheNodeReadsItsOwnFiles) {
             }
         }
         auto lines = log.lines();
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                [&](const lk::LogCapture::Line& line) { return line.message == withoutPreloadLine(); }),
+        EXPECT_EQ(std::count_if(
+                      lines.begin(), lines.end(),
+                      [&](const lk::LogCapture::Line& line) { return line.message == withoutPreloadLine(); }),
                   1);
         EXPECT_TRUE(TaviRes::preloadPool.empty());
     }

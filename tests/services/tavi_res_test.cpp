@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "engine/image/image.h"
 #include "engine/nodes/menu_item_image.h"
 #include "engine/nodes/sprite.h"
 #include "engine/nodes/sprite_frame_cache.h"
-#include "engine/image/image.h"
 #include "engine/nodes/texture.h"
 #include "services/tavi_user_data.h"
 #include "tests/support/game_fixture.h"
@@ -26,7 +26,8 @@ TEST_F(TaviResTest, BasenameKeepsTheFolderBeforeTheLastSeparator) {
         const char* path;
         const char* folder;
     } cases[] = {
-        {"a/b/file.png", "a/b"}, {"file.png", "file.png"}, {"a\\b\\c", "a\\b"}, {"a/b\\c", "a/b"}, {"a\\b/c", "a\\b"},
+        {"a/b/file.png", "a/b"}, {"file.png", "file.png"}, {"a\\b\\c", "a\\b"},
+        {"a/b\\c", "a/b"},       {"a\\b/c", "a\\b"},
     };
     for (const auto& c : cases) EXPECT_EQ(TaviRes::basename(c.path), c.folder) << c.path;
 }
@@ -81,7 +82,7 @@ TEST_F(TaviResTest, ButtonPositionsFollowTheTable) {
     struct Case {
         int code;
         float x, y;
-    } cases[] = {{0, 5, 2.5f}, {1, 5, 5}, {2, 10, 5}, {3, 10, 2.5f}, {4, 10, 0},
+    } cases[] = {{0, 5, 2.5f}, {1, 5, 5}, {2, 10, 5},   {3, 10, 2.5f}, {4, 10, 0},
                  {5, 5, 0},    {6, 0, 0}, {7, 0, 2.5f}, {8, 0, 5}};
     for (const auto& c : cases) {
         lk::Vec2 p = TaviRes::getButtonPosition(sprite.get(), c.code);
@@ -101,7 +102,8 @@ TEST_F(TaviResButtons, PressedImageIsGreyShrunkAndCentred) {
     auto frame = lk::nodes::SpriteFrame::create(lk::nodes::Texture::create(pixels), lk::Rect(0, 0, 100, 50));
     lk::nodes::SpriteFrameCache::shared().addSpriteFrame(frame, "ButtonPlay1.png");
     int calls = 0;
-    auto button = TaviRes::createButton("SceneMenu/ButtonPlay1.png", [&](lk::scene::Node*) { ++calls; }, 0, 0);
+    auto button = TaviRes::createButton(
+        "SceneMenu/ButtonPlay1.png", [&](lk::scene::Node*) { ++calls; }, 0, 0);
     ASSERT_NE(button, nullptr);
     auto* pressed = button->getSelectedImage();
     EXPECT_NEAR(pressed->getBoundingBox().minX(), 5.0f, 1e-3f);

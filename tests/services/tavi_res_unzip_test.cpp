@@ -95,14 +95,13 @@ protected:
     }
     fs::path writeAt(const fs::path& path, const std::vector<uint8_t>& bytes) {
         fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                      static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
     // The disguised archive and the second password piece as the package holds them.
     void shipArchive(std::vector<uint8_t> archive, size_t markerAt) {
-        archive.insert(archive.begin() + static_cast<long>(markerAt), kMarker,
-                       kMarker + 6);
+        archive.insert(archive.begin() + static_cast<long>(markerAt), kMarker, kMarker + 6);
         writeAt(dir / "res/internal/data/tavi.app", archive);
         std::ofstream(dir / "res/internal/data/log_xs.bdc") << kSecondPiece;
     }
@@ -139,7 +138,8 @@ TEST_F(Unpacking, TheMarkerIsRemovedAtItsFirstPositionBelow20000ElseTheFirstSixB
 
 TEST_F(Unpacking, AnArchiveThatCannotBeOpenedFailsAndLeavesDoneFalse) {
     writeAt(dir / "data/junk.zip", {'n', 'o', 't', ' ', 'z', 'i', 'p'});
-    const std::string paths[] = {"dat.zip", (dir / "data/absent.zip").string(), (dir / "data/junk.zip").string()};
+    const std::string paths[] = {"dat.zip", (dir / "data/absent.zip").string(),
+                                 (dir / "data/junk.zip").string()};
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         TaviRes::unzDone = true;
@@ -161,13 +161,22 @@ TEST_F(Unpacking, AnArchiveOfNoEntriesIsDeletedAndDoneButNeverShowsDone) {
 }
 
 TEST_F(Unpacking, EntriesThatWouldLeaveTheTargetFolderAreRefused) {
-    const std::string names[] = {"../evil.txt", "sub/../../evil.txt", "..\\evil.txt", "sub\\..\\..\\evil.txt",
-                                 "Resources/../evil.txt", "Resources/sub/../../../evil.txt", "Resources/..",
-                                 "/tmp/evil.txt", "\\evil.txt", "C:evil.txt", ".."};
+    const std::string names[] = {"../evil.txt",
+                                 "sub/../../evil.txt",
+                                 "..\\evil.txt",
+                                 "sub\\..\\..\\evil.txt",
+                                 "Resources/../evil.txt",
+                                 "Resources/sub/../../../evil.txt",
+                                 "Resources/..",
+                                 "/tmp/evil.txt",
+                                 "\\evil.txt",
+                                 "C:evil.txt",
+                                 ".."};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         lk::LogCapture log;
-        fs::path zip = writeAt(dir / "data/in/dat.zip", makeArchive({{"Resources/fine.txt", "ok"}, {name, "bad"}}));
+        fs::path zip =
+            writeAt(dir / "data/in/dat.zip", makeArchive({{"Resources/fine.txt", "ok"}, {name, "bad"}}));
         EXPECT_FALSE(TaviRes::unzipFile(zip.string(), true, ""));
         EXPECT_FALSE(TaviRes::getUnzIsDone());
         EXPECT_TRUE(log.contains("refused"));
@@ -183,7 +192,8 @@ TEST_F(Unpacking, EntriesThatWouldLeaveTheTargetFolderAreRefused) {
 // Only "Resources/" is written: a name beside it, such as one of the files
 // the game keeps in the writable folder, is refused and the file stays.
 TEST_F(Unpacking, EntriesBesideResourcesAreRefusedAndTheGamesOwnFilesStay) {
-    for (const std::string name : {"dat.zip", "tbbt.zip", "Art1OBJWork.png", "evil.txt", "Resourcesx/a", "Resources"}) {
+    for (const std::string name :
+         {"dat.zip", "tbbt.zip", "Art1OBJWork.png", "evil.txt", "Resourcesx/a", "Resources"}) {
         SCOPED_TRACE(name);
         lk::LogCapture log;
         fs::create_directories(dir / "data");
@@ -205,7 +215,8 @@ TEST_F(Unpacking, ArchivesOverTheEntryOrByteLimitAreRefused) {
     {
         lk::LogCapture log;
         std::vector<Entry> many;
-        for (int i = 0; i <= TaviRes::kMaxUnpackEntries; ++i) many.push_back({"Resources/" + std::to_string(i), ""});
+        for (int i = 0; i <= TaviRes::kMaxUnpackEntries; ++i)
+            many.push_back({"Resources/" + std::to_string(i), ""});
         fs::path zip = writeAt(dir / "data/dat.zip", makeArchive(many));
         EXPECT_FALSE(TaviRes::unzipFile(zip.string(), true, ""));
         EXPECT_TRUE(log.contains("entries, more than"));
@@ -224,7 +235,8 @@ TEST_F(Unpacking, ArchivesOverTheEntryOrByteLimitAreRefused) {
         EXPECT_TRUE(log.contains("more than"));
         EXPECT_FALSE(TaviRes::getUnzIsDone());
         uint64_t written = 0;
-        for (const auto& item : fs::directory_iterator(dir / "data/Resources")) written += fs::file_size(item.path());
+        for (const auto& item : fs::directory_iterator(dir / "data/Resources"))
+            written += fs::file_size(item.path());
         EXPECT_LE(written, TaviRes::kMaxUnpackBytes);
     }
 }
@@ -253,9 +265,10 @@ TEST_F(Unpacking, StoppingEndsARunningWorkerAndWaitsForIt) {
 TEST_F(Unpacking, TheDisguisedArchiveIsRestoredDecryptedAndExtractedIntoResources) {
     lk::LogCapture log;
     const std::string big(20000, 'b');
-    shipArchive(makeArchive({{"Resources/", ""}, {"Resources/gfx/a.txt", "alpha"}, {"Resources/sfx/b.ogg", big}},
-                            kPiece + kSecondPiece),
-                10);
+    shipArchive(
+        makeArchive({{"Resources/", ""}, {"Resources/gfx/a.txt", "alpha"}, {"Resources/sfx/b.ogg", big}},
+                    kPiece + kSecondPiece),
+        10);
     TaviRes::unzipResources();
     ASSERT_TRUE(waitForWorker());
     EXPECT_TRUE(TaviRes::getUnzIsDone());
@@ -266,7 +279,8 @@ TEST_F(Unpacking, TheDisguisedArchiveIsRestoredDecryptedAndExtractedIntoResource
     EXPECT_EQ(readFile(root + "gfx/a.txt"), "alpha");
     EXPECT_EQ(readFile(root + "sfx/b.ogg"), big);
     EXPECT_FALSE(fs::exists(dir / "data/dat.zip"));
-    for (const auto& line : log.lines()) EXPECT_EQ(line.message.find(kPiece), std::string::npos) << line.message;
+    for (const auto& line : log.lines())
+        EXPECT_EQ(line.message.find(kPiece), std::string::npos) << line.message;
 }
 
 TEST_F(Unpacking, AWrongPasswordFailsAndKeepsTheRestoredArchive) {
@@ -276,7 +290,8 @@ TEST_F(Unpacking, AWrongPasswordFailsAndKeepsTheRestoredArchive) {
     ASSERT_TRUE(waitForWorker());
     EXPECT_FALSE(TaviRes::getUnzIsDone());
     EXPECT_TRUE(fs::exists(dir / "data/dat.zip"));
-    for (const auto& line : log.lines()) EXPECT_EQ(line.message.find(kPiece), std::string::npos) << line.message;
+    for (const auto& line : log.lines())
+        EXPECT_EQ(line.message.find(kPiece), std::string::npos) << line.message;
 }
 
 TEST_F(Unpacking, AStoredRootOfFiveCharactersIsKeptAndTheArchiveStillGoesToTheWritableDirectory) {
@@ -326,7 +341,8 @@ TEST_F(Unpacking, ProgressCountsEntriesAndDoneComesAfterTheArchiveIsDeleted) {
         }
         std::string read;
         char buffer[64];
-        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) read.append(buffer, static_cast<size_t>(n));
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+            read.append(buffer, static_cast<size_t>(n));
         ::close(fd);
         EXPECT_EQ(read, names[i]);
     }
@@ -344,7 +360,8 @@ namespace {
 // The archive that the asset tools ship unpacks with the settings they ship.
 TEST_F(Unpacking, TheShippedArchiveUnpacksWithTheShippedSettings) {
     const char* resources = std::getenv("LUKIRA_RESOURCES");
-    if (!resources || !fs::exists(fs::path(resources) / "internal/data/tavi.app")) GTEST_SKIP() << "no resources";
+    if (!resources || !fs::exists(fs::path(resources) / "internal/data/tavi.app"))
+        GTEST_SKIP() << "no resources";
     FileUtils::instance().setSearchPaths({resources});
     std::string error;
     ASSERT_TRUE(Settings::instance().load(&error)) << error;

@@ -1,13 +1,13 @@
 #include "services/tavi_user_data.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <stdexcept>
 
@@ -45,7 +45,8 @@ protected:
         std::string error;
         ASSERT_TRUE(Settings::instance().loadFromText(
             R"({"contentBase":"https://c.example","apiKey":"k","packageName":"p","moreAppsUrl":"https://m.example",
-                "fallbackKey":")" + kFallbackKey + R"("})",
+                "fallbackKey":")" +
+                kFallbackKey + R"("})",
             "test", &error))
             << error;
         auto owned = std::make_unique<CountingStore>();
@@ -179,7 +180,8 @@ TEST_F(TaviUserDataTest, ABoolIsStoredAsElevenScrambledCharacters) {
     EXPECT_EQ(plain.substr(0, 4), "true");
     EXPECT_EQ(plain.substr(7), "true");
     // Anything that does not begin with "true" reads as false.
-    store->setString(TaviUserData::_EncryptString("assetLoaded", true), TaviUserData::_EncryptString("tru", false));
+    store->setString(TaviUserData::_EncryptString("assetLoaded", true),
+                     TaviUserData::_EncryptString("tru", false));
     EXPECT_FALSE(TaviUserData::LoadBoolData("assetLoaded", true));
 }
 

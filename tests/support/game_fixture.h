@@ -20,7 +20,7 @@
 namespace lk::scene {
 class Node;
 class Scene;
-}
+}  // namespace lk::scene
 
 class GameFixture : public ::testing::Test {
 protected:

@@ -41,6 +41,8 @@ inline std::vector<uint8_t> hugeHeaderPng(uint32_t width = 16384, uint32_t heigh
     return out;
 }
 
-inline std::string asText(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+inline std::string asText(const std::vector<uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
 }  // namespace lk::testing

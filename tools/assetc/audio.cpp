@@ -39,12 +39,15 @@ struct Event {
 
 double parsePitch(const std::string& token) {
     if (!token.empty() && (std::isdigit(static_cast<unsigned char>(token[0])))) return std::stod(token);
-    static const std::map<char, int> steps = {{'C', 0}, {'D', 2}, {'E', 4}, {'F', 5}, {'G', 7}, {'A', 9}, {'B', 11}};
+    static const std::map<char, int> steps = {{'C', 0}, {'D', 2}, {'E', 4}, {'F', 5},
+                                              {'G', 7}, {'A', 9}, {'B', 11}};
     if (token.empty() || !steps.count(token[0])) throw std::runtime_error("bad pitch \"" + token + "\"");
     int semitone = steps.at(token[0]);
     size_t i = 1;
-    if (i < token.size() && token[i] == '#') ++semitone, ++i;
-    else if (i < token.size() && token[i] == 'b') --semitone, ++i;
+    if (i < token.size() && token[i] == '#')
+        ++semitone, ++i;
+    else if (i < token.size() && token[i] == 'b')
+        --semitone, ++i;
     if (i >= token.size()) throw std::runtime_error("bad pitch \"" + token + "\"");
     int octave = std::stoi(token.substr(i));
     int midi = (octave + 1) * 12 + semitone;
@@ -64,11 +67,14 @@ double waveSample(const Voice& v, double phase, std::mt19937& noise) {
 
 double envelope(const Voice& v, double t, double held) {
     double level;
-    if (t < v.attack) level = t / v.attack;
-    else if (t < v.attack + v.decay) level = 1.0 - (1.0 - v.sustain) * (t - v.attack) / v.decay;
-    else level = v.sustain;
+    if (t < v.attack)
+        level = t / v.attack;
+    else if (t < v.attack + v.decay)
+        level = 1.0 - (1.0 - v.sustain) * (t - v.attack) / v.decay;
+    else
+        level = v.sustain;
     if (t > held) {
-        double heldLevel = held < v.attack ? held / v.attack
+        double heldLevel = held < v.attack             ? held / v.attack
                            : held < v.attack + v.decay ? 1.0 - (1.0 - v.sustain) * (held - v.attack) / v.decay
                                                        : v.sustain;
         double r = (t - held) / v.release;
@@ -84,14 +90,22 @@ Voice parseVoice(std::istringstream& in) {
         size_t eq = option.find('=');
         if (eq == std::string::npos) throw std::runtime_error("voice option needs a value: " + option);
         std::string key = option.substr(0, eq), value = option.substr(eq + 1);
-        if (key == "wave") v.wave = value;
-        else if (key == "attack") v.attack = std::max(1e-4, std::stod(value));
-        else if (key == "decay") v.decay = std::max(1e-4, std::stod(value));
-        else if (key == "sustain") v.sustain = std::stod(value);
-        else if (key == "release") v.release = std::max(1e-4, std::stod(value));
-        else if (key == "gain") v.gain = std::stod(value);
-        else if (key == "lowpass") v.lowpass = std::stod(value);
-        else if (key == "drop") v.pitchDrop = std::stod(value);
+        if (key == "wave")
+            v.wave = value;
+        else if (key == "attack")
+            v.attack = std::max(1e-4, std::stod(value));
+        else if (key == "decay")
+            v.decay = std::max(1e-4, std::stod(value));
+        else if (key == "sustain")
+            v.sustain = std::stod(value);
+        else if (key == "release")
+            v.release = std::max(1e-4, std::stod(value));
+        else if (key == "gain")
+            v.gain = std::stod(value);
+        else if (key == "lowpass")
+            v.lowpass = std::stod(value);
+        else if (key == "drop")
+            v.pitchDrop = std::stod(value);
         else if (key == "vibrato") {
             size_t colon = value.find(':');
             v.vibratoRate = std::stod(value.substr(0, colon));
@@ -130,11 +144,16 @@ Sound renderScore(const std::string& text, const std::string& sourceName) {
         std::string word;
         if (!(in >> word)) continue;
         try {
-            if (word == "rate") in >> sound.rate;
-            else if (word == "tempo") in >> tempo;
-            else if (word == "length") in >> lengthBeats;
-            else if (word == "loop") loop = true;
-            else if (word == "level") in >> sound.levelDb;
+            if (word == "rate")
+                in >> sound.rate;
+            else if (word == "tempo")
+                in >> tempo;
+            else if (word == "length")
+                in >> lengthBeats;
+            else if (word == "loop")
+                loop = true;
+            else if (word == "level")
+                in >> sound.levelDb;
             else if (word == "voice") {
                 std::string name;
                 in >> name;

@@ -63,8 +63,10 @@ void cmdFile(const Args& a) {
     } else {
         image = renderSvgFile(a[0]);
     }
-    if (endsWith(a[1], ".jpg")) writeJpeg(a[1], image, kJpegQuality);
-    else writePng(a[1], image);
+    if (endsWith(a[1], ".jpg"))
+        writeJpeg(a[1], image, kJpegQuality);
+    else
+        writePng(a[1], image);
 }
 
 void cmdSheet(const Args& a) {
@@ -122,15 +124,17 @@ void cmdCheck(const Args& a) {
     int failing = 0;
     for (int id : ids) {
         PictureCheck check = checkBuiltPicture(id, a[0]);
-        std::printf("Art%d %s: %s, outline %d x %d px from (%d, %d)\n", id, catalogue::kProfessionNames[id],
-                    check.failures.empty() ? "ok" : (std::to_string(check.failures.size()) + " failing").c_str(),
-                    check.inkX1 - check.inkX0, check.inkY1 - check.inkY0, check.inkX0, check.inkY0);
+        std::printf(
+            "Art%d %s: %s, outline %d x %d px from (%d, %d)\n", id, catalogue::kProfessionNames[id],
+            check.failures.empty() ? "ok" : (std::to_string(check.failures.size()) + " failing").c_str(),
+            check.inkX1 - check.inkX0, check.inkY1 - check.inkY0, check.inkX0, check.inkY0);
         for (const std::string& f : check.failures) std::printf("  %s\n", f.c_str());
         for (const std::string& n : check.notes) std::printf("  note: %s\n", n.c_str());
         if (!check.failures.empty()) ++failing;
     }
     std::printf("%d of %zu pictures pass\n", static_cast<int>(ids.size()) - failing, ids.size());
-    if (failing) throw std::runtime_error(std::to_string(failing) + " of " + std::to_string(ids.size()) + " failing");
+    if (failing)
+        throw std::runtime_error(std::to_string(failing) + " of " + std::to_string(ids.size()) + " failing");
 }
 
 void cmdSound(const Args& a) {
@@ -183,7 +187,8 @@ lk::json::Value readJson(const std::string& path) {
 
 std::string stringField(const lk::json::Value& doc, const char* name, const std::string& path) {
     const lk::json::Value* field = lk::json::member(doc, name);
-    if (!field || !field->is_string()) throw std::runtime_error(path + ": needs the text field \"" + name + "\"");
+    if (!field || !field->is_string())
+        throw std::runtime_error(path + ": needs the text field \"" + name + "\"");
     return field->get<std::string>();
 }
 
@@ -227,8 +232,10 @@ void cmdSettings(const Args& a) {
     for (const Rule& r : rules) {
         std::string v = stringField(doc, r.field, a[0]);
         bool mayBeEmpty = std::string(r.field) == "contentBase";
-        bool ok = (!v.empty() || mayBeEmpty) && (r.length == 0 || v.size() == r.length) && (!r.test || all(v, r.test));
-        if (!ok) throw std::runtime_error(a[0] + ": \"" + r.field + "\" must be " + (r.form[0] ? r.form : "set"));
+        bool ok = (!v.empty() || mayBeEmpty) && (r.length == 0 || v.size() == r.length) &&
+                  (!r.test || all(v, r.test));
+        if (!ok)
+            throw std::runtime_error(a[0] + ": \"" + r.field + "\" must be " + (r.form[0] ? r.form : "set"));
     }
     const std::string contentBase = stringField(doc, "contentBase", a[0]);
     if (!contentBase.empty() && contentBase.rfind("https://", 0) != 0)
@@ -251,7 +258,8 @@ void cmdArchive(const Args& a) {
     for (size_t i = 4; i < a.size(); ++i)
         files["Resources/" + fs::relative(a[i], a[3]).generic_string()] = readWholeFile(a[i]);
     for (auto& [name, data] : files) {
-        for (size_t slash = name.find('/', 10); slash != std::string::npos; slash = name.find('/', slash + 1)) {
+        for (size_t slash = name.find('/', 10); slash != std::string::npos;
+             slash = name.find('/', slash + 1)) {
             std::string folder = name.substr(0, slash + 1);
             bool listed = false;
             for (const ZipEntry& e : entries) listed = listed || e.name == folder;
@@ -262,9 +270,11 @@ void cmdArchive(const Args& a) {
     std::string archive = buildZip(entries, password);
     verifyZip(archive, entries, password, a[2]);
     const size_t at = std::min<size_t>(archive.size() / 2, 4000);
-    if (archive.find(marker) != std::string::npos) throw std::runtime_error(a[2] + ": the marker occurs in the archive");
+    if (archive.find(marker) != std::string::npos)
+        throw std::runtime_error(a[2] + ": the marker occurs in the archive");
     std::string disguised = archive.substr(0, at) + marker + archive.substr(at);
-    if (disguised.find(marker) != at) throw std::runtime_error(a[2] + ": the marker is found before its place");
+    if (disguised.find(marker) != at)
+        throw std::runtime_error(a[2] + ": the marker is found before its place");
     writeWholeFile(a[2], disguised);
 }
 
@@ -300,9 +310,10 @@ void cmdTraySheet(const Args& a) {
 
 int main(int argc, char** argv) {
     static const std::map<std::string, std::function<void(const Args&)>> commands = {
-        {"file", cmdFile},     {"sheet", cmdSheet}, {"picture", cmdPicture},   {"card", cmdCard},
-        {"review", cmdReview}, {"sound", cmdSound}, {"voice", cmdVoice},       {"keys", cmdKeys},
-        {"archive", cmdArchive}, {"settings", cmdSettings}, {"check", cmdCheck}, {"traysheet", cmdTraySheet},
+        {"file", cmdFile},         {"sheet", cmdSheet},   {"picture", cmdPicture},
+        {"card", cmdCard},         {"review", cmdReview}, {"sound", cmdSound},
+        {"voice", cmdVoice},       {"keys", cmdKeys},     {"archive", cmdArchive},
+        {"settings", cmdSettings}, {"check", cmdCheck},   {"traysheet", cmdTraySheet},
     };
     if (argc < 2 || !commands.count(argv[1])) {
         std::fprintf(stderr, "usage: lukira_assetc COMMAND ARGS...; commands:");

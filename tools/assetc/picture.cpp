@@ -120,7 +120,8 @@ std::vector<bool> inkPixels(const Image& outline) {
 // the two canvas pixels on each axis around its centre, and it is cleared
 // when any of them holds ink; the canvas pixels just beside the ink still
 // take colour from the neighbouring mask pixels.
-void cutUnderInk(Image& mask, const std::vector<bool>& ink, int canvasWidth, int canvasHeight, const Window& w) {
+void cutUnderInk(Image& mask, const std::vector<bool>& ink, int canvasWidth, int canvasHeight,
+                 const Window& w) {
     for (int y = 0; y < mask.height; ++y)
         for (int x = 0; x < mask.width; ++x) {
             double u = w.originX + x, v = w.originY + y;  // the pixel's centre, less half a pixel
@@ -166,8 +167,8 @@ void buildPicture(int id, const std::string& svgPath, const std::string& outDir)
     const int expected = catalogue::kTotalParts[id];
     const int found = countPartGroups(svg);
     if (found != expected || svg.hasElement(partId(expected + 1)))
-        throw std::runtime_error(svgPath + ": has " + std::to_string(found) + " part groups, the catalogue needs " +
-                                 std::to_string(expected));
+        throw std::runtime_error(svgPath + ": has " + std::to_string(found) +
+                                 " part groups, the catalogue needs " + std::to_string(expected));
     if (!svg.hasElement("lineart")) throw std::runtime_error(svgPath + ": has no group \"lineart\"");
 
     const std::string folder = outDir + "/gfx/Art" + std::to_string(id) + "/";
@@ -178,7 +179,8 @@ void buildPicture(int id, const std::string& svgPath, const std::string& outDir)
         const Image& mask = full[static_cast<size_t>(k - 1)];
         Box box = coverageBox(mask);
         if (box.empty())
-            throw std::runtime_error(svgPath + ": part " + std::to_string(k) + " is empty or hidden by later parts");
+            throw std::runtime_error(svgPath + ": part " + std::to_string(k) +
+                                     " is empty or hidden by later parts");
         lk::Vec2 pos = catalogue::kPartPositions[id][k - 1];
         Window w = windowAround(pos.x, kDesignHeight - static_cast<double>(pos.y), box);
         Image cropped;
@@ -191,7 +193,8 @@ void buildPicture(int id, const std::string& svgPath, const std::string& outDir)
         // Cut inside the same window, so the image keeps its size and centre.
         cutUnderInk(cropped, ink, kDesignWidth, kDesignHeight, w);
         if (coverageBox(cropped).empty())
-            throw std::runtime_error(svgPath + ": part " + std::to_string(k) + " lies wholly under the outline");
+            throw std::runtime_error(svgPath + ": part " + std::to_string(k) +
+                                     " lies wholly under the outline");
         writePng(folder + std::to_string(k) + ".png", whiteMask(cropped));
     }
 
@@ -266,7 +269,8 @@ void buildCardSheet(const std::vector<std::string>& pictureSvgs, const std::stri
         greySheet(kColumns * (card.width() + kGap) + kGap, rows * (card.height() + kGap) + kGap, &cr);
     for (int id = 0; id < catalogue::kPictureCount; ++id) {
         cairo_save(cr);
-        cairo_translate(cr, kGap + (id % kColumns) * (card.width() + kGap), kGap + (id / kColumns) * (card.height() + kGap));
+        cairo_translate(cr, kGap + (id % kColumns) * (card.width() + kGap),
+                        kGap + (id / kColumns) * (card.height() + kGap));
         card.drawInto(cr);
         const std::string& path = pictureSvgs[static_cast<size_t>(id)];
         if (!path.empty()) {
@@ -286,7 +290,8 @@ void buildCardSheet(const std::vector<std::string>& pictureSvgs, const std::stri
 void buildLabelledSheet(const std::vector<std::string>& pictureSvgs, const std::string& outPng) {
     constexpr double kScale = 0.3;
     constexpr int kColumns = 6, kLabel = 30;
-    const int cellW = static_cast<int>(kDesignWidth * kScale), cellH = static_cast<int>(kDesignHeight * kScale);
+    const int cellW = static_cast<int>(kDesignWidth * kScale),
+              cellH = static_cast<int>(kDesignHeight * kScale);
     const int rows = (catalogue::kPictureCount + kColumns - 1) / kColumns;
     requireFontFamily("Andika");
     cairo_t* cr = nullptr;
@@ -327,7 +332,8 @@ void buildLabelledSheet(const std::vector<std::string>& pictureSvgs, const std::
 
 }  // namespace
 
-void buildReview(const std::vector<std::string>& pictureSvgs, const std::string& cardSvg, const std::string& outDir) {
+void buildReview(const std::vector<std::string>& pictureSvgs, const std::string& cardSvg,
+                 const std::string& outDir) {
     buildLabelledSheet(pictureSvgs, outDir + "/pictures.png");
     buildCardSheet(pictureSvgs, cardSvg, false, outDir + "/pictures-outlines.png");
     buildCardSheet(pictureSvgs, cardSvg, true, outDir + "/pictures-cards.png");

@@ -33,6 +33,7 @@ void buildCard(const std::string& templateSvg, const std::string& pictureSvg, co
 // outline; pictures-outlines.png, the outlines unlabelled on chooser cards in
 // identifier order; pictures-cards.png, the same cards with the parts
 // coloured. pictureSvgs[id] empty marks a missing picture.
-void buildReview(const std::vector<std::string>& pictureSvgs, const std::string& cardSvg, const std::string& outDir);
+void buildReview(const std::vector<std::string>& pictureSvgs, const std::string& cardSvg,
+                 const std::string& outDir);
 
 }  // namespace assetc

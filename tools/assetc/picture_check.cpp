@@ -31,8 +31,8 @@ constexpr int kSolidInkWidth = 24;
 constexpr int kSeamPixels = 60;
 
 struct Canvas {
-    std::vector<uint8_t> ink;        // 1 where the outline stops colour
-    std::vector<int> owner;          // part index (0-based) holding the pixel, -1 none
+    std::vector<uint8_t> ink;  // 1 where the outline stops colour
+    std::vector<int> owner;    // part index (0-based) holding the pixel, -1 none
     std::vector<uint8_t> ownerAlpha;
     std::vector<uint8_t> leakAlpha;  // strongest part alpha, any part
     std::vector<int> leakOwner;
@@ -59,13 +59,15 @@ std::vector<int> distanceInside(const std::vector<uint8_t>& region) {
         for (int x = 0; x < kW; ++x) {
             int& v = d[at(x, y)];
             if (!v) continue;
-            v = std::min({v, get(x - 1, y) + 3, get(x, y - 1) + 3, get(x - 1, y - 1) + 4, get(x + 1, y - 1) + 4});
+            v = std::min(
+                {v, get(x - 1, y) + 3, get(x, y - 1) + 3, get(x - 1, y - 1) + 4, get(x + 1, y - 1) + 4});
         }
     for (int y = kH - 1; y >= 0; --y)
         for (int x = kW - 1; x >= 0; --x) {
             int& v = d[at(x, y)];
             if (!v) continue;
-            v = std::min({v, get(x + 1, y) + 3, get(x, y + 1) + 3, get(x + 1, y + 1) + 4, get(x - 1, y + 1) + 4});
+            v = std::min(
+                {v, get(x + 1, y) + 3, get(x, y + 1) + 3, get(x + 1, y + 1) + 4, get(x - 1, y + 1) + 4});
         }
     return d;
 }
@@ -171,7 +173,8 @@ PictureCheck checkBuiltPicture(int id, const std::string& resourceDir) {
             for (int x = 0; x < image.width; ++x) {
                 uint8_t a = image.at(x, y)[3];
                 if (!a) continue;
-                bx0 = std::min(bx0, x), by0 = std::min(by0, y), bx1 = std::max(bx1, x + 1), by1 = std::max(by1, y + 1);
+                bx0 = std::min(bx0, x), by0 = std::min(by0, y), bx1 = std::max(bx1, x + 1),
+                by1 = std::max(by1, y + 1);
                 for (int sy = 0; sy < spanY; ++sy)
                     for (int sx = 0; sx < spanX; ++sx) {
                         int cx = px + x + sx, cy = py + y + sy;
@@ -192,8 +195,10 @@ PictureCheck checkBuiltPicture(int id, const std::string& resourceDir) {
         int dx = std::max({bx0 - cx, cx - bx1, 0}), dy = std::max({by0 - cy, cy - by1, 0});
         int away = static_cast<int>(std::lround(std::hypot(dx, dy)));
         if (away > kFarFromPoint)
-            result.notes.push_back("part " + std::to_string(k + 1) + ": the shape lies " + std::to_string(away) +
-                 " px away from its catalogue point, the image is mostly empty: " + point(static_cast<int>(pos.x), kH - static_cast<int>(pos.y)));
+            result.notes.push_back("part " + std::to_string(k + 1) + ": the shape lies " +
+                                   std::to_string(away) +
+                                   " px away from its catalogue point, the image is mostly empty: " +
+                                   point(static_cast<int>(pos.x), kH - static_cast<int>(pos.y)));
     }
     if (std::filesystem::exists(folder + std::to_string(parts + 1) + ".png"))
         fail("has more part images than the catalogue's " + std::to_string(parts));
@@ -227,7 +232,7 @@ PictureCheck checkBuiltPicture(int id, const std::string& resourceDir) {
                 auto& l = leaks[c.leakOwner[i]];
                 if (l.empty()) l = {0, x, y, x, y};
                 l[0]++, l[1] = std::min(l[1], x), l[2] = std::min(l[2], y), l[3] = std::max(l[3], x),
-                    l[4] = std::max(l[4], y);
+                        l[4] = std::max(l[4], y);
             }
         for (const auto& [k, l] : leaks)
             fail("part " + std::to_string(k + 1) + ": " + std::to_string(l[0]) +
@@ -249,7 +254,8 @@ PictureCheck checkBuiltPicture(int id, const std::string& resourceDir) {
             ++r.pixels;
             ++r.owners[c.owner[i]];
             if (dist[i] > r.widest) r.widest = dist[i], r.wx = x, r.wy = y;
-            r.x0 = std::min(r.x0, x), r.y0 = std::min(r.y0, y), r.x1 = std::max(r.x1, x + 1), r.y1 = std::max(r.y1, y + 1);
+            r.x0 = std::min(r.x0, x), r.y0 = std::min(r.y0, y), r.x1 = std::max(r.x1, x + 1),
+            r.y1 = std::max(r.y1, y + 1);
         }
     std::vector<int> partWidest(static_cast<size_t>(parts), 0);
     std::map<int, std::vector<std::string>> crumbs;  // part -> small regions
@@ -265,18 +271,19 @@ PictureCheck checkBuiltPicture(int id, const std::string& resourceDir) {
         if (r.pixels < kSpeckPixels) {
             // Antialiasing where strokes meet; painting the part covers it with the rest.
         } else if (extent < kMinRegionWidth)
-            crumbs[main].push_back(std::to_string(r.x1 - r.x0) + " x " + std::to_string(r.y1 - r.y0) + " px at " +
-                                   point(r.wx, r.wy));
+            crumbs[main].push_back(std::to_string(r.x1 - r.x0) + " x " + std::to_string(r.y1 - r.y0) +
+                                   " px at " + point(r.wx, r.wy));
         else if (across < kSliverWidth)
             crumbs[main].push_back("a sliver " + std::to_string(across) + " px wide at " + point(r.wx, r.wy));
         for (const auto& [k, n] : r.owners) {
             if (k == main || n < kSeamPixels) continue;
             if (k < 0)
-                fail("part " + std::to_string(main + 1) + ": " + std::to_string(n) +
-                     " px of its region at " + point(r.wx, r.wy) + " belong to no part (a white sliver)");
+                fail("part " + std::to_string(main + 1) + ": " + std::to_string(n) + " px of its region at " +
+                     point(r.wx, r.wy) + " belong to no part (a white sliver)");
             else
-                fail("part " + std::to_string(main + 1) + ": its region at " + point(r.wx, r.wy) + " shares " +
-                     std::to_string(n) + " px with part " + std::to_string(k + 1) + " with no line between them");
+                fail("part " + std::to_string(main + 1) + ": its region at " + point(r.wx, r.wy) +
+                     " shares " + std::to_string(n) + " px with part " + std::to_string(k + 1) +
+                     " with no line between them");
         }
     }
     for (const auto& [k, list] : crumbs) {
@@ -298,7 +305,8 @@ PictureCheck checkBuiltPicture(int id, const std::string& resourceDir) {
     std::vector<size_t> inkAt(static_cast<size_t>(inkCount), 0);
     for (size_t i = 0; i < c.ink.size(); ++i)
         if (inkLabel[i] >= 0 && inkDepth[i] > inkWidest[static_cast<size_t>(inkLabel[i])])
-            inkWidest[static_cast<size_t>(inkLabel[i])] = inkDepth[i], inkAt[static_cast<size_t>(inkLabel[i])] = i;
+            inkWidest[static_cast<size_t>(inkLabel[i])] = inkDepth[i],
+            inkAt[static_cast<size_t>(inkLabel[i])] = i;
     for (int n = 0; n < inkCount; ++n) {
         int across = (2 * inkWidest[static_cast<size_t>(n)]) / 3;
         size_t i = inkAt[static_cast<size_t>(n)];

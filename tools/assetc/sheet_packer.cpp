@@ -57,12 +57,14 @@ Image packSheet(std::vector<SheetFrame>& frames) {
     });
     for (size_t i = 1; i < frames.size(); ++i)
         for (size_t j = 0; j < i; ++j)
-            if (frames[i].name == frames[j].name) throw std::runtime_error("two frames named " + frames[i].name);
+            if (frames[i].name == frames[j].name)
+                throw std::runtime_error("two frames named " + frames[i].name);
     long long area = 0;
     int widest = 1;
     for (const SheetFrame& f : frames) {
         if (f.image.width < 1 || f.image.height < 1) throw std::runtime_error("empty frame " + f.name);
-        area += static_cast<long long>(f.image.width + 2 * kSheetPadding) * (f.image.height + 2 * kSheetPadding);
+        area +=
+            static_cast<long long>(f.image.width + 2 * kSheetPadding) * (f.image.height + 2 * kSheetPadding);
         widest = std::max(widest, f.image.width + 2 * kSheetPadding);
     }
     // Try a few widths around the square and keep the smallest page.
@@ -86,23 +88,26 @@ Image packSheet(std::vector<SheetFrame>& frames) {
     return page;
 }
 
-std::string sheetPlist(const std::vector<SheetFrame>& frames, const std::string& textureFileName, int pageWidth,
-                       int pageHeight) {
+std::string sheetPlist(const std::vector<SheetFrame>& frames, const std::string& textureFileName,
+                       int pageWidth, int pageHeight) {
     std::vector<const SheetFrame*> sorted;
     for (const SheetFrame& f : frames) sorted.push_back(&f);
-    std::sort(sorted.begin(), sorted.end(), [](const SheetFrame* a, const SheetFrame* b) { return a->name < b->name; });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const SheetFrame* a, const SheetFrame* b) { return a->name < b->name; });
     std::ostringstream s;
     s << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+         "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+         "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
          "<plist version=\"1.0\">\n<dict>\n    <key>frames</key>\n    <dict>\n";
     for (const SheetFrame* f : sorted) {
         int w = f->image.width, h = f->image.height;
         s << "        <key>" << f->name << "</key>\n        <dict>\n"
-          << "            <key>frame</key>\n            <string>{{" << f->x << "," << f->y << "},{" << w << "," << h
-          << "}}</string>\n"
+          << "            <key>frame</key>\n            <string>{{" << f->x << "," << f->y << "},{" << w
+          << "," << h << "}}</string>\n"
           << "            <key>offset</key>\n            <string>{0,0}</string>\n"
           << "            <key>rotated</key>\n            <false/>\n"
-          << "            <key>sourceColorRect</key>\n            <string>{{0,0},{" << w << "," << h << "}}</string>\n"
+          << "            <key>sourceColorRect</key>\n            <string>{{0,0},{" << w << "," << h
+          << "}}</string>\n"
           << "            <key>sourceSize</key>\n            <string>{" << w << "," << h << "}</string>\n"
           << "        </dict>\n";
     }

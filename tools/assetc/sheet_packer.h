@@ -25,7 +25,7 @@ inline constexpr int kSheetPadding = 2;
 Image packSheet(std::vector<SheetFrame>& frames);
 
 // The property list text for packed frames on a page of the given size.
-std::string sheetPlist(const std::vector<SheetFrame>& frames, const std::string& textureFileName, int pageWidth,
-                       int pageHeight);
+std::string sheetPlist(const std::vector<SheetFrame>& frames, const std::string& textureFileName,
+                       int pageWidth, int pageHeight);
 
 }  // namespace assetc

@@ -3,7 +3,6 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 #include <librsvg/rsvg.h>
-
 #include <strings.h>
 
 #include <algorithm>
@@ -36,7 +35,8 @@ std::set<std::string> namedFamilies(const std::string& text) {
     for (std::sregex_iterator it(text.begin(), text.end(), re), end; it != end; ++it) {
         std::string list = (*it)[1].str();
         std::string first = trim(list.substr(0, list.find(',')));
-        static const std::set<std::string> generic = {"serif", "sans-serif", "monospace", "cursive", "fantasy"};
+        static const std::set<std::string> generic = {"serif", "sans-serif", "monospace", "cursive",
+                                                      "fantasy"};
         if (!first.empty() && !generic.count(first)) families.insert(first);
     }
     return families;
@@ -73,8 +73,8 @@ void requireFontFamily(const std::string& family) {
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
     if (strcasecmp(resolved.c_str(), family.c_str()) != 0)
-        throw std::runtime_error("font family \"" + family + "\" is not installed (fontconfig offers \"" + resolved +
-                                 "\"); install its Debian font package");
+        throw std::runtime_error("font family \"" + family + "\" is not installed (fontconfig offers \"" +
+                                 resolved + "\"); install its Debian font package");
 }
 
 Svg::Svg(const std::string& path) : path_(path), handle_(std::make_unique<Handle>()) {
@@ -106,9 +106,9 @@ void Svg::drawInto(void* cairoContext, const std::string& elementId) const {
     setNoHinting(cr);
     RsvgRectangle viewport{0, 0, static_cast<double>(width_), static_cast<double>(height_)};
     GError* error = nullptr;
-    gboolean ok = elementId.empty()
-                      ? rsvg_handle_render_document(handle_->rsvg, cr, &viewport, &error)
-                      : rsvg_handle_render_layer(handle_->rsvg, cr, ("#" + elementId).c_str(), &viewport, &error);
+    gboolean ok = elementId.empty() ? rsvg_handle_render_document(handle_->rsvg, cr, &viewport, &error)
+                                    : rsvg_handle_render_layer(handle_->rsvg, cr, ("#" + elementId).c_str(),
+                                                               &viewport, &error);
     if (!ok) {
         std::string message = error ? error->message : "render failed";
         if (error) g_error_free(error);
@@ -116,7 +116,8 @@ void Svg::drawInto(void* cairoContext, const std::string& elementId) const {
     }
 }
 
-Image Svg::render(int w, int h, double originX, double originY, double scale, const std::string& elementId) const {
+Image Svg::render(int w, int h, double originX, double originY, double scale,
+                  const std::string& elementId) const {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);

@@ -77,7 +77,8 @@ std::string buildZip(const std::vector<ZipEntry>& entries, const std::string& pa
             header[11] = static_cast<char>(crc >> 24);
             PkwareCipher cipher(password);
             std::string sealed;
-            for (char c : header + body) sealed.push_back(static_cast<char>(cipher.encrypt(static_cast<uint8_t>(c))));
+            for (char c : header + body)
+                sealed.push_back(static_cast<char>(cipher.encrypt(static_cast<uint8_t>(c))));
             body = sealed;
         }
         const uint32_t offset = static_cast<uint32_t>(out.size());
@@ -135,7 +136,8 @@ void verifyZip(const std::string& archive, const std::vector<ZipEntry>& entries,
     }
     zip_error_fini(&error);
     std::string problem;
-    if (zip_get_num_entries(zip, 0) != static_cast<zip_int64_t>(entries.size())) problem = "wrong entry count";
+    if (zip_get_num_entries(zip, 0) != static_cast<zip_int64_t>(entries.size()))
+        problem = "wrong entry count";
     for (size_t i = 0; problem.empty() && i < entries.size(); ++i) {
         const char* name = zip_get_name(zip, i, 0);
         if (!name || entries[i].name != name) {
@@ -151,7 +153,8 @@ void verifyZip(const std::string& archive, const std::vector<ZipEntry>& entries,
         std::string data(entries[i].data.size() + 1, '\0');
         zip_int64_t n = zip_fread(file, data.data(), data.size());
         zip_fclose(file);
-        if (n < 0 || data.substr(0, static_cast<size_t>(n)) != entries[i].data) problem = entries[i].name + ": wrong data";
+        if (n < 0 || data.substr(0, static_cast<size_t>(n)) != entries[i].data)
+            problem = entries[i].name + ": wrong data";
     }
     zip_close(zip);
     if (!problem.empty()) throw std::runtime_error(what + ": " + problem);

@@ -41,11 +41,20 @@ bool parseCode(const std::string& text, size_t& at, Kind& kind) {
     }
     if (at >= text.size()) return false;
     switch (text[at++]) {
-        case 'V': kind = Kind::Void; return true;
-        case 'Z': kind = Kind::Bool; return true;
-        case 'I': kind = Kind::Int; return true;
-        case 'F': kind = Kind::Float; return true;
-        default: return false;
+        case 'V':
+            kind = Kind::Void;
+            return true;
+        case 'Z':
+            kind = Kind::Bool;
+            return true;
+        case 'I':
+            kind = Kind::Int;
+            return true;
+        case 'F':
+            kind = Kind::Float;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -64,11 +73,16 @@ bool parseSignature(const std::string& signature, ParsedSignature& parsed) {
 
 bool argumentFits(Kind kind, const Value& argument) {
     switch (kind) {
-        case Kind::Bool: return std::holds_alternative<bool>(argument);
-        case Kind::Int: return std::holds_alternative<int32_t>(argument);
-        case Kind::Float: return std::holds_alternative<float>(argument);
-        case Kind::String: return std::holds_alternative<std::string>(argument);
-        case Kind::Void: return false;
+        case Kind::Bool:
+            return std::holds_alternative<bool>(argument);
+        case Kind::Int:
+            return std::holds_alternative<int32_t>(argument);
+        case Kind::Float:
+            return std::holds_alternative<float>(argument);
+        case Kind::String:
+            return std::holds_alternative<std::string>(argument);
+        case Kind::Void:
+            return false;
     }
     return false;
 }
@@ -80,8 +94,10 @@ std::string describe(JNIEnv* env, jthrowable thrown) {
     jclass type = env->GetObjectClass(thrown);
     jmethodID toString = type ? env->GetMethodID(type, "toString", "()Ljava/lang/String;") : nullptr;
     jobject said = toString ? env->CallObjectMethod(thrown, toString) : nullptr;
-    if (env->ExceptionCheck()) env->ExceptionClear();
-    else if (said) text = javaString(env, static_cast<jstring>(said));
+    if (env->ExceptionCheck())
+        env->ExceptionClear();
+    else if (said)
+        text = javaString(env, static_cast<jstring>(said));
     if (said) env->DeleteLocalRef(said);
     if (type) env->DeleteLocalRef(type);
     return text;
@@ -114,7 +130,8 @@ bool JniStaticMethods::install(JavaVM* vm, JNIEnv* env, const char* anchorClass)
     uninstall();
     jclass loaderType = env->FindClass("java/lang/ClassLoader");
     jmethodID loadClass =
-        loaderType ? env->GetMethodID(loaderType, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;") : nullptr;
+        loaderType ? env->GetMethodID(loaderType, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;")
+                   : nullptr;
     jobject loader = nullptr;
     if (loadClass) {
         jclass anchor = env->FindClass(anchorClass);
@@ -130,7 +147,8 @@ bool JniStaticMethods::install(JavaVM* vm, JNIEnv* env, const char* anchorClass)
         }
         if (env->ExceptionCheck()) env->ExceptionClear();
         if (!loader) {
-            jmethodID system = env->GetStaticMethodID(loaderType, "getSystemClassLoader", "()Ljava/lang/ClassLoader;");
+            jmethodID system =
+                env->GetStaticMethodID(loaderType, "getSystemClassLoader", "()Ljava/lang/ClassLoader;");
             if (system) loader = env->CallStaticObjectMethod(loaderType, system);
         }
     }
@@ -195,11 +213,12 @@ jclass JniStaticMethods::findClass(JNIEnv* env, const std::string& classPath) {
     return static_cast<jclass>(found);
 }
 
-Value JniStaticMethods::call(const std::string& classPath, const std::string& method, const std::string& signature,
-                             const Arguments& arguments) {
+Value JniStaticMethods::call(const std::string& classPath, const std::string& method,
+                             const std::string& signature, const Arguments& arguments) {
     ParsedSignature parsed;
     bool fits = parseSignature(signature, parsed) && parsed.parameters.size() == arguments.size();
-    for (size_t k = 0; fits && k < arguments.size(); ++k) fits = argumentFits(parsed.parameters[k], arguments[k]);
+    for (size_t k = 0; fits && k < arguments.size(); ++k)
+        fits = argumentFits(parsed.parameters[k], arguments[k]);
     if (!fits) {
         LK_LOGE(kTag, "%s %s %s cannot be called with these arguments", classPath.c_str(), method.c_str(),
                 signature.c_str());
@@ -226,9 +245,15 @@ Value JniStaticMethods::call(const std::string& classPath, const std::string& me
     for (size_t k = 0; k < arguments.size() && ready; ++k) {
         const Value& argument = arguments[k];
         switch (parsed.parameters[k]) {
-            case Kind::Bool: values[k].z = std::get<bool>(argument) ? JNI_TRUE : JNI_FALSE; break;
-            case Kind::Int: values[k].i = std::get<int32_t>(argument); break;
-            case Kind::Float: values[k].f = std::get<float>(argument); break;
+            case Kind::Bool:
+                values[k].z = std::get<bool>(argument) ? JNI_TRUE : JNI_FALSE;
+                break;
+            case Kind::Int:
+                values[k].i = std::get<int32_t>(argument);
+                break;
+            case Kind::Float:
+                values[k].f = std::get<float>(argument);
+                break;
             case Kind::String: {
                 jstring text = newJavaString(env, std::get<std::string>(argument));
                 ready = text != nullptr;
@@ -236,7 +261,8 @@ Value JniStaticMethods::call(const std::string& classPath, const std::string& me
                 if (text) locals.push_back(text);
                 break;
             }
-            case Kind::Void: break;
+            case Kind::Void:
+                break;
         }
     }
 
@@ -244,10 +270,18 @@ Value JniStaticMethods::call(const std::string& classPath, const std::string& me
     if (ready) {
         const jvalue* in = values.data();
         switch (parsed.result) {
-            case Kind::Void: env->CallStaticVoidMethodA(type, id, in); break;
-            case Kind::Bool: result = env->CallStaticBooleanMethodA(type, id, in) == JNI_TRUE; break;
-            case Kind::Int: result = static_cast<int32_t>(env->CallStaticIntMethodA(type, id, in)); break;
-            case Kind::Float: result = static_cast<float>(env->CallStaticFloatMethodA(type, id, in)); break;
+            case Kind::Void:
+                env->CallStaticVoidMethodA(type, id, in);
+                break;
+            case Kind::Bool:
+                result = env->CallStaticBooleanMethodA(type, id, in) == JNI_TRUE;
+                break;
+            case Kind::Int:
+                result = static_cast<int32_t>(env->CallStaticIntMethodA(type, id, in));
+                break;
+            case Kind::Float:
+                result = static_cast<float>(env->CallStaticFloatMethodA(type, id, in));
+                break;
             case Kind::String: {
                 jobject text = env->CallStaticObjectMethodA(type, id, in);
                 if (!env->ExceptionCheck()) result = javaString(env, static_cast<jstring>(text));

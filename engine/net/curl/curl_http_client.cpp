@@ -103,7 +103,8 @@ void CurlHttpClient::run() {
         HttpResponse response = perform(request);
         lock.lock();
         busy_ = false;
-        if (request.onResponse && !abort_) finished_.emplace_back(std::move(request.onResponse), std::move(response));
+        if (request.onResponse && !abort_)
+            finished_.emplace_back(std::move(request.onResponse), std::move(response));
         if (queue_.empty()) drained_.notify_all();
     }
     drained_.notify_all();

@@ -22,7 +22,8 @@ int mixerVolume(float v) { return static_cast<int>(std::lround(clamp01(v) * MIX_
 std::vector<uint8_t> readSound(const std::string& path) {
     std::vector<uint8_t> bytes;
     std::string error;
-    if (!storage::FileUtils::instance().readFile(path, bytes, &error)) LK_LOGW(kTag, "no sound file %s", error.c_str());
+    if (!storage::FileUtils::instance().readFile(path, bytes, &error))
+        LK_LOGW(kTag, "no sound file %s", error.c_str());
     return bytes;
 }
 
@@ -59,7 +60,8 @@ void MixerSoundService::playBackgroundMusic(const std::string& path, bool loop) 
         // The music is decoded as it plays, so its bytes stay while it is loaded.
         musicBytes_ = readSound(path);
         if (musicBytes_.empty()) return;
-        music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(musicBytes_.data(), static_cast<int>(musicBytes_.size())), 1);
+        music_ =
+            Mix_LoadMUS_RW(SDL_RWFromConstMem(musicBytes_.data(), static_cast<int>(musicBytes_.size())), 1);
         if (!music_) {
             LK_LOGW(kTag, "cannot decode music %s: %s", path.c_str(), Mix_GetError());
             musicBytes_.clear();
@@ -68,7 +70,8 @@ void MixerSoundService::playBackgroundMusic(const std::string& path, bool loop) 
         musicPath_ = path;
     }
     Mix_VolumeMusic(mixerVolume(musicVolume_));
-    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) LK_LOGW(kTag, "cannot play music %s: %s", path.c_str(), Mix_GetError());
+    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0)
+        LK_LOGW(kTag, "cannot play music %s: %s", path.c_str(), Mix_GetError());
 }
 
 void MixerSoundService::stopBackgroundMusic() {
@@ -84,7 +87,9 @@ void MixerSoundService::resumeBackgroundMusic() {
 }
 
 // The mixer still reports paused music as playing.
-bool MixerSoundService::isBackgroundMusicPlaying() { return open_ && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+bool MixerSoundService::isBackgroundMusicPlaying() {
+    return open_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+}
 
 void MixerSoundService::setBackgroundMusicVolume(float volume) {
     musicVolume_ = clamp01(volume);

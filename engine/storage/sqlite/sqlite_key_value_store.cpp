@@ -52,7 +52,8 @@ int openDatabase(const std::string& path, sqlite3** out) {
 bool moveAside(const std::string& path) {
     std::error_code error;
     std::string target = path + ".broken";
-    for (int n = 2; std::filesystem::exists(target, error); ++n) target = path + ".broken-" + std::to_string(n);
+    for (int n = 2; std::filesystem::exists(target, error); ++n)
+        target = path + ".broken-" + std::to_string(n);
     std::filesystem::rename(path, target, error);
     for (const char* sidecar : {"-journal", "-wal", "-shm"}) std::filesystem::remove(path + sidecar, error);
     if (std::filesystem::exists(path)) {
@@ -94,13 +95,14 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
 }
 
 bool SqliteKeyValueStore::prepare() {
-    bool ok = sqlite3_prepare_v2(db_, "SELECT type, value FROM kv WHERE key = ?1", -1, &select_, nullptr) ==
-                  SQLITE_OK &&
-              sqlite3_prepare_v2(db_,
-                                 "INSERT INTO kv (key, type, value) VALUES (?1, ?2, ?3) "
-                                 "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                                 -1, &upsert_, nullptr) == SQLITE_OK &&
-              sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1", -1, &delete_, nullptr) == SQLITE_OK;
+    bool ok =
+        sqlite3_prepare_v2(db_, "SELECT type, value FROM kv WHERE key = ?1", -1, &select_, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_prepare_v2(db_,
+                           "INSERT INTO kv (key, type, value) VALUES (?1, ?2, ?3) "
+                           "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                           -1, &upsert_, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1", -1, &delete_, nullptr) == SQLITE_OK;
     if (!ok) LK_LOGE(kTag, "cannot prepare the store %s: %s", path_.c_str(), sqlite3_errmsg(db_));
     return ok;
 }
@@ -147,8 +149,9 @@ bool SqliteKeyValueStore::getBool(const std::string& key, bool defaultValue) {
 }
 
 float SqliteKeyValueStore::getFloat(const std::string& key, float defaultValue) {
-    return readValue<float>(key, ValueType::Float, defaultValue,
-                            [](sqlite3_stmt* row) { return static_cast<float>(sqlite3_column_double(row, 1)); });
+    return readValue<float>(key, ValueType::Float, defaultValue, [](sqlite3_stmt* row) {
+        return static_cast<float>(sqlite3_column_double(row, 1));
+    });
 }
 
 bool SqliteKeyValueStore::setString(const std::string& key, const std::string& value) {
@@ -158,15 +161,18 @@ bool SqliteKeyValueStore::setString(const std::string& key, const std::string& v
 }
 
 bool SqliteKeyValueStore::setInt(const std::string& key, int value) {
-    return writeValue(key, ValueType::Int, [value](sqlite3_stmt* s) { return sqlite3_bind_int(s, 3, value); });
+    return writeValue(key, ValueType::Int,
+                      [value](sqlite3_stmt* s) { return sqlite3_bind_int(s, 3, value); });
 }
 
 bool SqliteKeyValueStore::setBool(const std::string& key, bool value) {
-    return writeValue(key, ValueType::Bool, [value](sqlite3_stmt* s) { return sqlite3_bind_int(s, 3, value ? 1 : 0); });
+    return writeValue(key, ValueType::Bool,
+                      [value](sqlite3_stmt* s) { return sqlite3_bind_int(s, 3, value ? 1 : 0); });
 }
 
 bool SqliteKeyValueStore::setFloat(const std::string& key, float value) {
-    return writeValue(key, ValueType::Float, [value](sqlite3_stmt* s) { return sqlite3_bind_double(s, 3, value); });
+    return writeValue(key, ValueType::Float,
+                      [value](sqlite3_stmt* s) { return sqlite3_bind_double(s, 3, value); });
 }
 
 bool SqliteKeyValueStore::contains(const std::string& key) {

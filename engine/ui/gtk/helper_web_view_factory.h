@@ -1,8 +1,8 @@
 // Makes desktop web views backed by the helper program lukira-webview.
 // `findWebViewHelper()` looks for the helper: the LUKIRA_WEBVIEW_HELPER
 // environment variable, then beside the running program or in
-// ../libexec/lukira/ from it (an installed tree), then where this build put it; "" when none is found (WebKitGTK missing at build time).
-// `canShowWebPages()` also needs an X display and a game that is not
+// ../libexec/lukira/ from it (an installed tree), then where this build put it; "" when none is found
+// (WebKitGTK missing at build time). `canShowWebPages()` also needs an X display and a game that is not
 // running on SDL's offscreen or dummy video driver. Main thread only.
 #pragma once
 

@@ -23,8 +23,10 @@ void SdlMessageBox::showPending() {
     std::vector<std::pair<std::string, std::string>> boxes;
     boxes.swap(pending_);
     for (const auto& [title, message] : boxes) {
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), parent_) != 0)
-            LK_LOGW("MessageBox", "cannot show \"%s\": \"%s\" (%s)", title.c_str(), message.c_str(), SDL_GetError());
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), parent_) !=
+            0)
+            LK_LOGW("MessageBox", "cannot show \"%s\": \"%s\" (%s)", title.c_str(), message.c_str(),
+                    SDL_GetError());
     }
 }
 

@@ -48,7 +48,8 @@ TEST_F(HostCallbacksFromAnotherThread, ActBetweenFramesAndWhileTheLoopIsStopped)
     std::thread host([&] {
         for (int k = 0; k < kRounds; ++k) {
             CreativeWrapperListener::onAppPaused();
-            CreativeWrapperListener::onCopyFileToSDSuccess("Foto tersimpan \xE2\x80\x94 " + std::to_string(k));
+            CreativeWrapperListener::onCopyFileToSDSuccess("Foto tersimpan \xE2\x80\x94 " +
+                                                           std::to_string(k));
             CreativeWrapperListener::onAppResumed();
         }
         hostDone.store(true);

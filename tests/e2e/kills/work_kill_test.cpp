@@ -114,8 +114,8 @@ TEST(WorkUnderKills, EveryKillWhileSavingLeavesNoPairOrAWholePairOfOneSave) {
         std::string answer;
         ASSERT_TRUE(storeIsWhole(run.data() / "settings.sqlite", answer)) << answer;
     }
-    std::printf("%d kills within %.0f ms of the tap on back: %d old pairs, %d new pairs, %d without a pair\n", kills,
-                window * 1000, oldPairs, newPairs, absent);
+    std::printf("%d kills within %.0f ms of the tap on back: %d old pairs, %d new pairs, %d without a pair\n",
+                kills, window * 1000, oldPairs, newPairs, absent);
     EXPECT_EQ(absent, 0);  // a pair existed before the first kill, and one always remains
 }
 

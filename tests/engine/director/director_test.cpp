@@ -100,12 +100,14 @@ TEST(Resolution, LaterFrameSizesFitTheLaunchAreaWithBars) {
         EXPECT_NEAR(middle.y, 384, 1) << c.name;
         // A pixel just outside the viewport is in a bar; its edge pixels are not.
         EXPECT_TRUE(d.isFramePointVisible({c.viewport.minX(), c.frameH - c.viewport.maxY()})) << c.name;
-        EXPECT_TRUE(d.isFramePointVisible({c.viewport.maxX() - 0.5f, c.frameH - c.viewport.minY() - 0.5f})) << c.name;
+        EXPECT_TRUE(d.isFramePointVisible({c.viewport.maxX() - 0.5f, c.frameH - c.viewport.minY() - 0.5f}))
+            << c.name;
         if (c.viewport.minX() > 0) {
             EXPECT_FALSE(d.isFramePointVisible({c.viewport.minX() - 1, c.frameH / 2})) << c.name;
         }
         if (c.viewport.minY() > 0) {
-            EXPECT_FALSE(d.isFramePointVisible({c.frameW / 2, c.frameH - c.viewport.minY() + 0.5f})) << c.name;
+            EXPECT_FALSE(d.isFramePointVisible({c.frameW / 2, c.frameH - c.viewport.minY() + 0.5f}))
+                << c.name;
         }
     }
     d.reset();
@@ -228,7 +230,8 @@ TEST_F(SceneReplacement, TheReleasedCallbackFollowsEachOldSceneDestroyed) {
         const auto destroyed = std::find(log.begin(), log.end(), "first destroyed");
         ASSERT_NE(destroyed, log.end()) << fade;
         EXPECT_EQ(std::count(log.begin(), log.end(), "released"), 1) << fade;
-        EXPECT_EQ(std::find(log.begin(), log.end(), "released"), destroyed + 1) << "right after it, fade " << fade;
+        EXPECT_EQ(std::find(log.begin(), log.end(), "released"), destroyed + 1)
+            << "right after it, fade " << fade;
     }
     director().reset();
 }

@@ -29,7 +29,9 @@ protected:
         return renderer_->readFramebuffer(0, 0, kWidth, kHeight);
     }
     // Pixel at design point (x, y), y up.
-    static Color4B at(const image::Image& image, int x, int y) { return image.pixelAt(x, image.height() - 1 - y); }
+    static Color4B at(const image::Image& image, int x, int y) {
+        return image.pixelAt(x, image.height() - 1 - y);
+    }
 
     gl::HeadlessContext context_;
     std::unique_ptr<gl::Renderer> renderer_;

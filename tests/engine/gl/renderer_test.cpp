@@ -148,12 +148,14 @@ TEST_F(RendererTest, CountsTheFillOfTrianglesInsideTheViewAndOfEachClipPop) {
              q.popClip();
          },
          100 + 2 * 4096 + 4096},
-        {"a clip whose shape draws nothing", [](RenderQueue& q) {
+        {"a clip whose shape draws nothing",
+         [](RenderQueue& q) {
              q.pushClip(0.0f, false);
              q.beginClipContent();
              addRect(q, 0, 0, 4, 4, kGreen);
              q.popClip();
-         }, 16},
+         },
+         16},
     };
     for (const Case& c : cases) {
         RenderQueue queue;

@@ -23,8 +23,9 @@ Image checker(int w, int h) {
     Image image(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, Color4B(uint8_t(x * 40), uint8_t(y * 30), uint8_t((x + y) % 2 ? 255 : 0),
-                                         uint8_t(x == 0 ? 0 : 64 + y * 20)));
+            image.setPixel(x, y,
+                           Color4B(uint8_t(x * 40), uint8_t(y * 30), uint8_t((x + y) % 2 ? 255 : 0),
+                                   uint8_t(x == 0 ? 0 : 64 + y * 20)));
     return image;
 }
 
@@ -126,7 +127,8 @@ TEST(ImageDecoder, AtomicWriteLeavesNoTemporaryAndMissingFileLogs) {
     std::filesystem::create_directories(dir);
     std::string path = (dir / "out.png").string();
     ASSERT_TRUE(lk::image::writeFileAtomically(path, lk::image::encodePng(checker(3, 3))));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()),
+              1);
     EXPECT_EQ(lk::image::decodeImageFile(path).width(), 3);
     {
         // A failed encoding gives no bytes: refused, reported, and the good file stays.
@@ -210,7 +212,8 @@ TEST(ImageDecoder, UnreadableFilesAreReturnedAsErrorsNamingTheFile) {
         lk::LogCapture log;
         std::string error;
         Image image;
-        EXPECT_NO_THROW(image = lk::image::decodeImageFile(c.path, lk::image::kAssetBudget, &error)) << c.path;
+        EXPECT_NO_THROW(image = lk::image::decodeImageFile(c.path, lk::image::kAssetBudget, &error))
+            << c.path;
         EXPECT_TRUE(image.empty()) << c.path;
         EXPECT_NE(error.find(c.path), std::string::npos) << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;

@@ -1,9 +1,10 @@
+#include "engine/image/png_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "engine/image/image_decoder.h"
-#include "engine/image/png_writer.h"
 
 using lk::Color4B;
 using lk::image::Image;

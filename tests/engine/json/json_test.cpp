@@ -32,7 +32,8 @@ TEST(Json, NestingIsLimitedAndEveryFailureIsReturned) {
 
 TEST(Json, NumbersAreReadOnlyWithinTheAskedType) {
     lk::json::Value value;
-    ASSERT_TRUE(lk::json::parse(R"([7, -2147483648, 2147483648, 1.5, 1e300, 18446744073709551615, "3"])", value));
+    ASSERT_TRUE(
+        lk::json::parse(R"([7, -2147483648, 2147483648, 1.5, 1e300, 18446744073709551615, "3"])", value));
     int i = 0;
     double d = 0;
     EXPECT_TRUE(lk::json::integer(value[0], i) && i == 7);

@@ -1,8 +1,9 @@
 // The draw data of plain and inverted clips: stencil work only where it can
 // change a pixel, a preclipped child drawn without it. On the null device.
+#include "engine/nodes/clipping_node.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/nodes/clipping_node.h"
 #include "engine/nodes/draw_node.h"
 #include "engine/nodes/layer_color.h"
 #include "engine/nodes/render_texture.h"

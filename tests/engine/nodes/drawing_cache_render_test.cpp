@@ -118,13 +118,16 @@ TEST_F(DrawingCacheTest, DrawsWhatInPlaceDrawsAndRedrawsOnlyWhenACoveredNodeChan
         {"the strokes stand still", [] {}, Hit},
         {"the whole picture again", [] {}, Redraw},
         {"still", [] {}, Hit},
-        {"paint baked into the covered target", [&] { picture.paint(Color4B(200, 0, 200, 255), 20); }, Redraw},
+        {"paint baked into the covered target", [&] { picture.paint(Color4B(200, 0, 200, 255), 20); },
+         Redraw},
         {"still", [] {}, Hit},
         {"still", [] {}, Redraw},
-        {"a covered node moved and faded", [&] {
+        {"a covered node moved and faded",
+         [&] {
              picture.square->setPosition(12, 10);
              picture.square->setOpacity(90);
-         }, Redraw},
+         },
+         Redraw},
         {"still", [] {}, Hit},
         {"still", [] {}, Redraw},
         {"a covered node hidden", [&] { picture.square->setVisible(false); }, Redraw},

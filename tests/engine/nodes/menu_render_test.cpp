@@ -32,8 +32,8 @@ protected:
         auto picture = [](Color4B c) {
             return Sprite::createWithTexture(Texture::create(image::Image(16, 8, c)));
         };
-        button_ = MenuItemImage::create(picture(kNormal).get(), picture(kPressed).get(), picture(kDisabled).get(),
-                                        [this](scene::Node* sender) {
+        button_ = MenuItemImage::create(picture(kNormal).get(), picture(kPressed).get(),
+                                        picture(kDisabled).get(), [this](scene::Node* sender) {
                                             EXPECT_EQ(sender, button_.get());
                                             ++fired_;
                                         });
@@ -81,8 +81,8 @@ TEST_F(MenuRenderTest, PressedPictureShowsWhileTheFingerStaysOnAndReleaseOnItFir
         Color4B picture;
         int fired;
     } steps[] = {
-        {'b', Vec2(26, 30), kPressed, 0},  {'m', Vec2(38, 34), kPressed, 0}, {'m', Vec2(50, 50), kNormal, 0},
-        {'m', Vec2(41, 32), kNormal, 0},   {'m', Vec2(30, 33), kPressed, 0}, {'e', Vec2(31, 33), kNormal, 1},
+        {'b', Vec2(26, 30), kPressed, 0}, {'m', Vec2(38, 34), kPressed, 0}, {'m', Vec2(50, 50), kNormal, 0},
+        {'m', Vec2(41, 32), kNormal, 0},  {'m', Vec2(30, 33), kPressed, 0}, {'e', Vec2(31, 33), kNormal, 1},
         {'m', Vec2(32, 32), kNormal, 1},  // after the release nothing is tracked
     };
     for (const Step& s : steps) {

@@ -18,7 +18,8 @@ input::Touch touchAt(float x, float y) {
 RefPtr<MenuItemImage> button(int& fired) {
     auto normal = LayerColor::create(Color4B(255, 0, 0, 255), 20, 10);
     auto pressed = LayerColor::create(Color4B(0, 255, 0, 255), 20, 10);
-    auto item = MenuItemImage::create(normal.get(), pressed.get(), nullptr, [&fired](scene::Node*) { ++fired; });
+    auto item =
+        MenuItemImage::create(normal.get(), pressed.get(), nullptr, [&fired](scene::Node*) { ++fired; });
     item->setPosition(50, 50);  // box x 40..60, y 45..55
     return item;
 }
@@ -58,7 +59,8 @@ TEST(MenuItemToggle, StateFlipsBeforeTheCallbackRuns) {
     auto a = button(unused), b = button(unused);
     std::vector<size_t> seen;
     RefPtr<MenuItemToggle> toggle;
-    toggle = MenuItemToggle::create({a.get(), b.get()}, [&](scene::Node*) { seen.push_back(toggle->getSelectedIndex()); });
+    toggle = MenuItemToggle::create({a.get(), b.get()},
+                                    [&](scene::Node*) { seen.push_back(toggle->getSelectedIndex()); });
     toggle->setPosition(50, 50);
     auto menu = Menu::create({toggle.get()});
     for (int i = 0; i < 3; ++i) {

@@ -131,7 +131,8 @@ TEST_F(NodesTest, BakingTwiceAddsUpAtOnScreenPlacementAndSavesPng) {
 
     // The file is whole by the time its step runs, and the step runs on
     // this thread at a pump; a write that cannot happen still reports.
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("lk_target_save_" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("lk_target_save_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "saved.png").string();
     const std::string unwritable = (folder / "missing" / "saved.png").string();
@@ -166,7 +167,8 @@ TEST_F(NodesTest, ASaveAfterDrawingReadsTheTargetWithTheNextExecutionOnly) {
     target->begin();
     target->visit(dab.get());
     target->end();
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("lk_target_later_" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("lk_target_later_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "later.png").string();
     bool written = false;
@@ -183,7 +185,8 @@ TEST_F(NodesTest, ASaveAfterDrawingReadsTheTargetWithTheNextExecutionOnly) {
 }
 
 TEST_F(NodesTest, EndingTheDeviceRightAfterSavesStillWritesEveryFileWhole) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("lk_target_end_" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("lk_target_end_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     int steps = 0;
     {
@@ -273,7 +276,8 @@ TEST_F(NodesTest, SheetLoadsOnceGivesFramesOfRightSizeAndPixelsAndUnloads) {
     EXPECT_EQ(cache.getSpriteFrameByName("Blue.png"), nullptr);
     for (const char* broken : {"bad.plist", "missing.plist"}) {
         LogCapture log;
-        EXPECT_FALSE(cache.addSpriteFramesWithFile((dir / broken).string(), (dir / "s.png").string())) << broken;
+        EXPECT_FALSE(cache.addSpriteFramesWithFile((dir / broken).string(), (dir / "s.png").string()))
+            << broken;
         EXPECT_FALSE(log.lines().empty()) << broken;
     }
     LogCapture log;
@@ -289,7 +293,7 @@ TEST_F(NodesTest, ResolutionPoliciesPlaceTheDesignArea) {
         int left, right;  // framebuffer columns covered by the design area's white
     } cases[] = {
         {64, 48, director::ResolutionPolicy::FixedHeight, 0, 63},
-        {64, 36, director::ResolutionPolicy::ShowAll, 8, 55},  // 16:9: bars left and right
+        {64, 36, director::ResolutionPolicy::ShowAll, 8, 55},      // 16:9: bars left and right
         {60, 48, director::ResolutionPolicy::FixedHeight, 0, 59},  // 5:4: 960 of 1024 shown
     };
     for (const Case& c : cases) {

@@ -77,9 +77,9 @@ TEST_F(SharedStencilTest, SpriteDrawsAsChildAndClipsItsClipWhereverItIsPlaced) {
             auto image = drawNode(root.get());
             SCOPED_TRACE(std::string(c.name) + ", " + when);
             EXPECT_EQ(probe(image, 0.25f, 0.25f), clipShown ? kGreen : kRed);  // opaque, content
-            EXPECT_EQ(probe(image, 0.25f, 0.75f), kRed);                        // opaque, no content
-            EXPECT_EQ(probe(image, 0.75f, 0.25f), kBlack);                      // transparent, content
-            EXPECT_EQ(probe(image, -0.15f, 0.25f), kBlack);                     // beside it, content
+            EXPECT_EQ(probe(image, 0.25f, 0.75f), kRed);                       // opaque, no content
+            EXPECT_EQ(probe(image, 0.75f, 0.25f), kBlack);                     // transparent, content
+            EXPECT_EQ(probe(image, -0.15f, 0.25f), kBlack);                    // beside it, content
             return image;
         };
         check("first", true);
@@ -88,8 +88,9 @@ TEST_F(SharedStencilTest, SpriteDrawsAsChildAndClipsItsClipWhereverItIsPlaced) {
         auto moved = check("moved", true);
         // Where the opaque half was: now nothing (the moved sprite's
         // transparent half lies to the left of its new opaque half).
-        EXPECT_EQ(at(moved, static_cast<int>(before.x - 4 * c.scale), static_cast<int>(before.y - 4 * c.scale)),
-                  kBlack)
+        EXPECT_EQ(
+            at(moved, static_cast<int>(before.x - 4 * c.scale), static_cast<int>(before.y - 4 * c.scale)),
+            kBlack)
             << c.name;
         clip->setVisible(false);
         check("clip hidden", false);

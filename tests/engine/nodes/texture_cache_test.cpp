@@ -1,5 +1,7 @@
 // The texture cache on the null render device: prefetched decodes, and
 // files rewritten since their texture was read.
+#include "engine/nodes/texture_cache.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,7 +11,6 @@
 #include "engine/image/decode_pool.h"
 #include "engine/image/image_decoder.h"
 #include "engine/image/png_codec.h"
-#include "engine/nodes/texture_cache.h"
 
 using lk::Color4B;
 using lk::image::Image;
@@ -30,7 +31,8 @@ protected:
     }
     std::string write(const char* name, int width) {
         std::string path = (dir / name).string();
-        EXPECT_TRUE(lk::image::writeFileAtomically(path, lk::image::encodePng(Image(width, 2, Color4B(9, 8, 7, 128)))));
+        EXPECT_TRUE(lk::image::writeFileAtomically(
+            path, lk::image::encodePng(Image(width, 2, Color4B(9, 8, 7, 128)))));
         return path;
     }
     std::filesystem::path dir;
@@ -57,7 +59,8 @@ TEST_F(TextureCacheTest, APrefetchedDecodeIsTakenByTheNextLoad) {
 
 TEST_F(TextureCacheTest, UnusedTexturesGoWhileDecodesForTheNextScreenMayStay) {
     auto& cache = TextureCache::shared();
-    const std::string held = write("held.png", 3), unused = write("unused.png", 4), ahead = write("ahead.png", 6);
+    const std::string held = write("held.png", 3), unused = write("unused.png", 4),
+                      ahead = write("ahead.png", 6);
     auto kept = cache.addImage(held);
     cache.addImage(unused);
     cache.prefetch({ahead});
@@ -121,7 +124,8 @@ TEST(DecodePool, DroppedFuturesAndAnEarlyEndNeitherBlockNorLoseTheRest) {
     auto dir = std::filesystem::temp_directory_path() / ("lk_decode_pool_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::string path = (dir / "p.png").string();
-    ASSERT_TRUE(lk::image::writeFileAtomically(path, lk::image::encodePng(Image(64, 64, Color4B(1, 2, 3, 255)))));
+    ASSERT_TRUE(
+        lk::image::writeFileAtomically(path, lk::image::encodePng(Image(64, 64, Color4B(1, 2, 3, 255)))));
     {
         lk::image::DecodePool pool;
         for (int k = 0; k < 20; ++k) pool.decode(path);  // every future dropped at once

@@ -10,9 +10,9 @@
 #include "engine/director/director.h"
 #include "engine/image/image_decoder.h"
 #include "engine/image/png_codec.h"
+#include "engine/net/recording_http_client.h"
 #include "engine/nodes/sprite.h"
 #include "engine/nodes/texture_cache.h"
-#include "engine/net/recording_http_client.h"
 #include "engine/platform/frame.h"
 #include "engine/platform/services.h"
 #include "engine/scene/scene.h"
@@ -57,9 +57,8 @@ platform::ServicesDesc probes() {
 TEST(Frame, RunsRepliesThenTimeThenDrawingThenMessageBoxes) {
     happened.clear();
     platform::Services services(probes());
-    net::httpClient().send({"http://example.invalid/", "", 1, 1, [](const net::HttpResponse&) {
-                                happened.push_back("reply");
-                            }});
+    net::httpClient().send(
+        {"http://example.invalid/", "", 1, 1, [](const net::HttpResponse&) { happened.push_back("reply"); }});
     auto scene = scene::Scene::create();
     scene->schedule([](float) { happened.push_back("step"); }, 0, "probe");
     director::Director::instance().runWithScene(scene.get());
@@ -133,7 +132,8 @@ TEST(Services, TexturesOnlyAReplacedSceneUsedGoWithIt) {
     std::filesystem::create_directories(dir);
     auto picture = [&](const char* name) {
         const std::string path = (dir / name).string();
-        EXPECT_TRUE(image::writeFileAtomically(path, image::encodePng(image::Image(4, 4, Color4B(1, 2, 3, 255)))));
+        EXPECT_TRUE(
+            image::writeFileAtomically(path, image::encodePng(image::Image(4, 4, Color4B(1, 2, 3, 255)))));
         return path;
     };
     const std::string oldOnly = picture("old.png"), shared = picture("shared.png");

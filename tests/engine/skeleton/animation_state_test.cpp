@@ -32,8 +32,8 @@ TEST(AnimationState, LoopingAnimationPosesBonesAtKnownTimes) {
         float offsetX;  // stepped translate keys 0, 5, 0
     };
     const Case cases[] = {
-        {0.0f, 0, 0},    {0.25f, 45, 0},  {0.49f, 88.2f, 0}, {0.5f, 90, 5}, {0.75f, 45, 5},
-        {0.99f, 1.8f, 5}, {1.25f, 45, 0}, {2.5f, 90, 5},     // wrapped once and twice
+        {0.0f, 0, 0},   {0.25f, 45, 0},   {0.49f, 88.2f, 0}, {0.5f, 90, 5},
+        {0.75f, 45, 5}, {0.99f, 1.8f, 5}, {1.25f, 45, 0},    {2.5f, 90, 5},  // wrapped once and twice
     };
     RefPtr<SkeletonData> data = testing::readFixture();
     ASSERT_TRUE(data);

@@ -26,7 +26,8 @@ protected:
 
     // Steps the director in frames of 1/60 s.
     void stepSeconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) director::Director::instance().step(1 / 60.0f);
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i)
+            director::Director::instance().step(1 / 60.0f);
     }
     render::RenderQueue drawn(SkeletonAnimation* node) {
         render::RenderQueue queue;
@@ -98,7 +99,8 @@ TEST_F(SkeletonAnimationTest, NodeFromFilesTakesItsPageFromTheTextureCache) {
     RefPtr<SkeletonAnimation> node =
         SkeletonAnimation::createWithFiles(dir.file("spine/test.json"), dir.file("spine/test.atlas"), 1.0f);
     ASSERT_NE(node->getPageTexture(), nullptr);
-    EXPECT_EQ(node->getPageTexture(), nodes::TextureCache::shared().getTextureForKey(dir.file("spine/page.png")).get());
+    EXPECT_EQ(node->getPageTexture(),
+              nodes::TextureCache::shared().getTextureForKey(dir.file("spine/page.png")).get());
     render::RenderQueue queue = drawn(node.get());
     ASSERT_EQ(queue.commands().size(), 1u);
     EXPECT_EQ(queue.commands()[0].texture, node->getPageTexture()->handle());

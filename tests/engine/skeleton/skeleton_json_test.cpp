@@ -25,11 +25,14 @@ TEST(SkeletonJson, MalformedSkeletonsGiveNoDataAndSayWhy) {
         {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "b"}]})", "bone \"b\" is unknown"},
         {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "attachment": "hand"}]})",
          "not in the skin"},
-        {R"({"bones": [{"name": "a"}], "skin": {"s": {"face": {"width": 5}}}})", "\"face\" is not in the atlas"},
+        {R"({"bones": [{"name": "a"}], "skin": {"s": {"face": {"width": 5}}}})",
+         "\"face\" is not in the atlas"},
         {R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"rotate":
-            [{"time": 0.5}, {"time": 0.2}]}}}}})", "in order"},
+            [{"time": 0.5}, {"time": 0.2}]}}}}})",
+         "in order"},
         {R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"rotate":
-            [{"time": 0, "curve": "bezier"}]}}}}})", "unknown curve \"bezier\""},
+            [{"time": 0, "curve": "bezier"}]}}}}})",
+         "unknown curve \"bezier\""},
         {R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"shear": []}}}}})",
          "unknown timeline"},
         {R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"z": {}}}}})", "bone \"z\" is unknown"},
@@ -62,7 +65,7 @@ TEST(TextureAtlas, MalformedAtlasesGiveNoAtlas) {
         "page.png\nsize 0 64\n",
         "page.png\nsize 64 64\nhand 0 0 32\n",
         "page.png\nsize 64 64\nhand 0 0 32 16 9\n",
-        "page.png\nsize 64 64\nhand 40 0 32 16\n",  // past the right edge
+        "page.png\nsize 64 64\nhand 40 0 32 16\n",        // past the right edge
         "page.png\nsize 64 64\nevil 2147483647 0 1 1\n",  // x + width beyond int
         "page.png\nsize 64 64\nevil 0 1 1 2147483647\n",
         "page.png\nsize 64 64\nhand 0 0 8 8\nhand 8 0 8 8\n",
@@ -88,8 +91,10 @@ TEST(Skeleton, DrawsEachAttachmentAsAQuadInSlotOrder) {
     // and points down, so the picture's own x axis runs down the screen and
     // its y axis to the right.
     const render::Vertex* v = queue.vertices().data();
-    const float want[4][4] = {{1000 + 95, 40, 0, 0.25f}, {1000 + 95, 20, 0.5f, 0.25f},
-                              {1000 + 105, 20, 0.5f, 0}, {1000 + 105, 40, 0, 0}};
+    const float want[4][4] = {{1000 + 95, 40, 0, 0.25f},
+                              {1000 + 95, 20, 0.5f, 0.25f},
+                              {1000 + 105, 20, 0.5f, 0},
+                              {1000 + 105, 40, 0, 0}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(v[i].x, want[i][0], 1e-3f) << i;
         EXPECT_NEAR(v[i].y, want[i][1], 1e-3f) << i;

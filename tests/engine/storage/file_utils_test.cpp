@@ -42,8 +42,8 @@ TEST(FilesJoin, JoinsWithExactlyOneSlash) {
     struct Case {
         const char *base, *rest, *joined;
     } cases[] = {
-        {"a", "b", "a/b"}, {"a/", "b", "a/b"}, {"a", "/abs", "/abs"}, {"", "b", "b"},
-        {"a/", "", "a/"},  {"/r/s", "t/u.png", "/r/s/t/u.png"},
+        {"a", "b", "a/b"}, {"a/", "b", "a/b"}, {"a", "/abs", "/abs"},
+        {"", "b", "b"},    {"a/", "", "a/"},   {"/r/s", "t/u.png", "/r/s/t/u.png"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FileUtils::joinPath(c.base, c.rest), c.joined) << c.base << " + " << c.rest;
@@ -143,13 +143,10 @@ TEST_F(Files, StaleTemporariesOfOurNamingAreRemovedAndNothingElse) {
         bool removed;
     };
     const Case cases[] = {
-        {"OmbiraLukira-1.png.tmp-a1B2c3", true, true},
-        {"sub/Art7BGWork.png.tmp-ZZZZZZ", true, true},
+        {"OmbiraLukira-1.png.tmp-a1B2c3", true, true}, {"sub/Art7BGWork.png.tmp-ZZZZZZ", true, true},
         {"settings.sqlite.tmp-q9w8e7", false, false},  // another game may be writing it
-        {"OmbiraLukira-1.png", true, false},
-        {"notes.tmp-short", true, false},
-        {"photo.png.tmp-a1b2c3.png", true, false},
-        {"x.tmp-ab_cd!", true, false},
+        {"OmbiraLukira-1.png", true, false},           {"notes.tmp-short", true, false},
+        {"photo.png.tmp-a1b2c3.png", true, false},     {"x.tmp-ab_cd!", true, false},
     };
     for (const Case& c : cases) {
         fs::create_directories((dir / c.name).parent_path());

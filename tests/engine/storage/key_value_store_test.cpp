@@ -22,10 +22,12 @@ struct StoreKind {
 };
 
 const StoreKind kStoreKinds[] = {
-    {"sqlite", [](const std::string& folder) -> std::unique_ptr<KeyValueStore> {
+    {"sqlite",
+     [](const std::string& folder) -> std::unique_ptr<KeyValueStore> {
          return SqliteKeyValueStore::open(folder + "/settings.sqlite");
      }},
-    {"memory", [](const std::string&) -> std::unique_ptr<KeyValueStore> {
+    {"memory",
+     [](const std::string&) -> std::unique_ptr<KeyValueStore> {
          return std::make_unique<MemoryKeyValueStore>();
      }},
 };
@@ -68,10 +70,18 @@ TEST_P(EveryStore, ValuesReadBackAsStoredAndOtherTypesReadAsDefaults) {
 
     for (const char* key : {"text", "int", "bool", "float"}) {
         const std::string k = key;
-        if (k != "text") { EXPECT_EQ(store->getString(key, "dflt"), "dflt") << key; }
-        if (k != "int") { EXPECT_EQ(store->getInt(key, 7), 7) << key; }
-        if (k != "bool") { EXPECT_TRUE(store->getBool(key, true)) << key; }
-        if (k != "float") { EXPECT_FLOAT_EQ(store->getFloat(key, 9.5f), 9.5f) << key; }
+        if (k != "text") {
+            EXPECT_EQ(store->getString(key, "dflt"), "dflt") << key;
+        }
+        if (k != "int") {
+            EXPECT_EQ(store->getInt(key, 7), 7) << key;
+        }
+        if (k != "bool") {
+            EXPECT_TRUE(store->getBool(key, true)) << key;
+        }
+        if (k != "float") {
+            EXPECT_FLOAT_EQ(store->getFloat(key, 9.5f), 9.5f) << key;
+        }
     }
 
     ASSERT_TRUE(store->setInt("text", 3));  // a key may change its type
@@ -115,7 +125,8 @@ TEST(SqliteStore, AFileThatIsNotADatabaseIsMovedAsideAndAFreshStoreStarts) {
     EXPECT_TRUE(store->setBool("EFFECT", false));
     EXPECT_FALSE(SqliteKeyValueStore::open(path)->getBool("EFFECT", true));
     EXPECT_EQ(FileUtils::instance().readText(folder.file("settings.sqlite.broken-2")), garbage);
-    EXPECT_EQ(FileUtils::instance().readText(folder.file("settings.sqlite.broken")), "an earlier broken store");
+    EXPECT_EQ(FileUtils::instance().readText(folder.file("settings.sqlite.broken")),
+              "an earlier broken store");
 }
 
 TEST(SqliteStore, TheDefaultStoreLivesInTheWritableDirectory) {

@@ -1,9 +1,8 @@
 // Resource folders inside zip archives: the same search rules as folders,
 // a missing entry is a missing file, and every reader of the file service
 // takes the paths it gives.
-#include <zip.h>
-
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -19,7 +18,8 @@ using lk::testing::TempDir;
 namespace {
 
 // Writes an archive of `entries` (a name ending in "/" is a folder entry).
-std::string writeArchive(const TempDir& dir, const std::string& name, const std::map<std::string, std::string>& entries) {
+std::string writeArchive(const TempDir& dir, const std::string& name,
+                         const std::map<std::string, std::string>& entries) {
     const std::string path = dir.file(name);
     int code = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
@@ -48,7 +48,8 @@ protected:
 }  // namespace
 
 TEST_F(ArchiveSearch, EntriesAreFoundReadAndOrderedLikeFilesInFolders) {
-    const std::string zipped = writeArchive(dir, "res.zip", {{"gfx/a.txt", "from the archive"}, {"only.txt", "zip"}});
+    const std::string zipped =
+        writeArchive(dir, "res.zip", {{"gfx/a.txt", "from the archive"}, {"only.txt", "zip"}});
     dir.write("folder/gfx/a.txt", "from the folder");
     dir.write("folder/late.txt", "folder");
     files.setSearchPaths({zipped, dir.file("folder")});
@@ -84,7 +85,8 @@ TEST_F(ArchiveSearch, AMissingEntryIsAMissingFile) {
 }
 
 TEST_F(ArchiveSearch, AFolderInsideAnArchiveIsASearchPathAsAPackagesAssetsAre) {
-    const std::string apk = writeArchive(dir, "game.apk", {{"assets/gfx/a.txt", "asset"}, {"classes.dex", "code"}});
+    const std::string apk =
+        writeArchive(dir, "game.apk", {{"assets/gfx/a.txt", "asset"}, {"classes.dex", "code"}});
     files.setSearchPaths({apk + "!/assets"});
     EXPECT_EQ(files.searchPaths(), std::vector<std::string>{apk + "!/assets/"});
     EXPECT_EQ(files.readText("gfx/a.txt"), "asset");

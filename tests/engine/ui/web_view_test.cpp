@@ -40,8 +40,8 @@ TEST(ScriptedWebView, PlaysRedirectsFinishesAndFailuresOneStepPerPump) {
     view.loadURL("https://down.test/");
     view.playAll();
     EXPECT_EQ(probe.calls, (std::vector<std::string>{"start " + kList, "start " + kList + "?lang=en",
-                                                     "finish " + kList + "?lang=en", "start https://down.test/",
-                                                     "fail https://down.test/"}));
+                                                     "finish " + kList + "?lang=en",
+                                                     "start https://down.test/", "fail https://down.test/"}));
     EXPECT_EQ(view.loadedURLs(), (std::vector<std::string>{kList, "https://down.test/"}));
     EXPECT_EQ(view.failedURLs(), std::vector<std::string>{"https://down.test/"});
 }
@@ -53,16 +53,19 @@ TEST(ScriptedWebView, ARefusedNavigationGoesNoFurtherButLaterLoadsDo) {
     } cases[] = {
         {"https://a.test/", {"start https://a.test/", "start https://c.test/", "finish https://c.test/"}},
         {"https://b.test/",
-         {"start https://a.test/", "start https://b.test/", "start https://c.test/", "finish https://c.test/"}},
-        {"(nothing refused)", {"start https://a.test/", "start https://b.test/", "finish https://b.test/",
-                           "start https://c.test/", "finish https://c.test/"}},
+         {"start https://a.test/", "start https://b.test/", "start https://c.test/",
+          "finish https://c.test/"}},
+        {"(nothing refused)",
+         {"start https://a.test/", "start https://b.test/", "finish https://b.test/", "start https://c.test/",
+          "finish https://c.test/"}},
     };
     for (const auto& c : cases) {
         ScriptedWebView view;
         Probe probe;
         probe.allow = [&c](const std::string& url) { return url != c.refused; };
         probe.attach(view);
-        view.setScript("https://a.test/", {{Kind::Navigate, "https://b.test/"}, {Kind::Finish, "https://b.test/"}});
+        view.setScript("https://a.test/",
+                       {{Kind::Navigate, "https://b.test/"}, {Kind::Finish, "https://b.test/"}});
         view.loadURL("https://a.test/");
         view.followLink("https://c.test/");
         view.playAll();

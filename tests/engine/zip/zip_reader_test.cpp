@@ -20,7 +20,8 @@ struct Input {
 
 // Writes an archive with libzip; every file entry is encrypted when a
 // password is given.
-std::string makeArchive(const TempDir& dir, const std::vector<Input>& inputs, const char* password = nullptr) {
+std::string makeArchive(const TempDir& dir, const std::vector<Input>& inputs,
+                        const char* password = nullptr) {
     const std::string path = dir.file("test.zip");
     int error = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -69,7 +70,8 @@ std::vector<Input> walk(ZipReader& reader, const char* password) {
             EXPECT_EQ(reader.openCurrentFile(password), kOk) << name;
             char chunk[8192];
             int read;
-            while ((read = reader.readCurrentFile(chunk, sizeof chunk)) > 0) entry.content.append(chunk, read);
+            while ((read = reader.readCurrentFile(chunk, sizeof chunk)) > 0)
+                entry.content.append(chunk, read);
             EXPECT_EQ(read, 0);
             EXPECT_EQ(info.uncompressedSize, entry.content.size());
         }
@@ -140,8 +142,8 @@ TEST(ZipReader, TruncatedOrForeignBytesFailCleanly) {
     for (size_t keep : {size_t(0), size_t(10), whole.size() / 2, whole.size() - 1}) {
         std::vector<uint8_t> cut(whole.begin(), whole.begin() + static_cast<long>(keep));
         EXPECT_FALSE(ZipReader::openMemory(cut)) << keep;
-        std::ofstream(dir.file("cut.zip"), std::ios::binary).write(reinterpret_cast<const char*>(cut.data()),
-                                                                    static_cast<long>(cut.size()));
+        std::ofstream(dir.file("cut.zip"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(cut.data()), static_cast<long>(cut.size()));
         EXPECT_FALSE(ZipReader::openFile(dir.file("cut.zip"))) << keep;
     }
     EXPECT_FALSE(ZipReader::openFile(dir.file("missing.zip")));
@@ -161,9 +163,18 @@ TEST(ZipReader, UnsafeNamesAreFlagged) {
         const char* name;
         bool unsafe;
     } cases[] = {
-        {"Resources/gfx/a.png", false}, {"a..b/c", false},      {"..data", false},  {"./a", false},
-        {"/etc/passwd", true},          {"\\windows\\x", true}, {"C:evil", true},   {"c:\\evil", true},
-        {"..", true},                   {"../up", true},        {"a/../../b", true}, {"a\\..\\b", true},
+        {"Resources/gfx/a.png", false},
+        {"a..b/c", false},
+        {"..data", false},
+        {"./a", false},
+        {"/etc/passwd", true},
+        {"\\windows\\x", true},
+        {"C:evil", true},
+        {"c:\\evil", true},
+        {"..", true},
+        {"../up", true},
+        {"a/../../b", true},
+        {"a\\..\\b", true},
         {"a/..", true},
     };
     for (const auto& c : cases) EXPECT_EQ(ZipReader::isUnsafeName(c.name), c.unsafe) << c.name;

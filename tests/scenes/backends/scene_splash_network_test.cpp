@@ -1,11 +1,10 @@
 // The splash's launch reports through the real HTTP client, against a
 // server on 127.0.0.1.
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -94,8 +93,10 @@ TEST_F(SceneSplashNetwork, FirstLaunchSendsInstallThenOpenToARealServerAndStores
 
     std::vector<std::string> lines = server.waitForRequests(2);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "GET /api/app_install?key=" + kKey + "&platform=android&package=org.lukira.game HTTP/1.1");
-    EXPECT_EQ(lines[1], "GET /api/app_open?key=" + kKey + "&platform=android&package=org.lukira.game HTTP/1.1");
+    EXPECT_EQ(lines[0],
+              "GET /api/app_install?key=" + kKey + "&platform=android&package=org.lukira.game HTTP/1.1");
+    EXPECT_EQ(lines[1],
+              "GET /api/app_open?key=" + kKey + "&platform=android&package=org.lukira.game HTTP/1.1");
     EXPECT_TRUE(lk::storage::keyValueStore().contains("f_st"));
     EXPECT_FALSE(lk::storage::keyValueStore().getBool("f_st", true));
     EXPECT_FALSE(log.contains(kKey)) << "the API key reached the log";

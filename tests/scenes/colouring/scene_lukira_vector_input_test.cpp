@@ -69,7 +69,7 @@ TEST_F(CanvasTest, OneTrackedTouchAtATimeAndOtherFingersChangeNothing) {
 
 TEST_F(CanvasTest, PatternGridsCoverAPartWithOneSpareColumnAndRowAndTheScreenTwelveByNine) {
     SceneLukiraVectorProbe canvas = open();
-    tap(992, 562);  // pattern mode
+    tap(992, 562);   // pattern mode
     tap(1010, 253);  // crayon 4
     step(0.3f);
     const Vec2 part3 = CustomVar::ArtPerawat[2];  // 250 x 120 at (476, 436)
@@ -77,7 +77,8 @@ TEST_F(CanvasTest, PatternGridsCoverAPartWithOneSpareColumnAndRowAndTheScreenTwe
     ASSERT_EQ(canvas.selectedPart(), 2);
     const auto& tiles = canvas.partFillClips()[2]->getChildren();
     ASSERT_EQ(tiles.size(), 12u);
-    EXPECT_EQ(tiles[0]->getPosition(), Vec2(static_cast<int>(476 - 125 + 50), static_cast<int>(436 - 60 + 50)));
+    EXPECT_EQ(tiles[0]->getPosition(),
+              Vec2(static_cast<int>(476 - 125 + 50), static_cast<int>(436 - 60 + 50)));
     EXPECT_EQ(tiles[11]->getPosition(), tiles[0]->getPosition() + Vec2(300, 200));
     EXPECT_TRUE(shows(static_cast<lk::nodes::Sprite*>(tiles[0].get()), "SceneLukira/Pola5.png"));
     touchUp(part3.x, part3.y);
@@ -138,8 +139,10 @@ TEST_F(CanvasTest, HeavyFramesBakeTheStrokesAndTheDelayedClearRemovesOnlyWhatWas
         uint32_t vertices;
         bool bakes;
     } cases[] = {
-        {{560, 240}, 10000, false}, {{560, 240}, 10001, true},  // a part
-        {{200, 700}, 5000, false},  {{200, 700}, 5001, true},   // the background
+        {{560, 240}, 10000, false},
+        {{560, 240}, 10001, true},  // a part
+        {{200, 700}, 5000, false},
+        {{200, 700}, 5001, true},  // the background
     };
     for (const Case& c : cases) {
         SceneLukiraVectorProbe canvas = open();
@@ -158,7 +161,8 @@ TEST_F(CanvasTest, HeavyFramesBakeTheStrokesAndTheDelayedClearRemovesOnlyWhatWas
             EXPECT_EQ(lk::render::renderDevice().deferred().commands().size(), after);
             // The clear takes the two baked segments; the one drawn since stays for the next bake.
             step(0.06f);
-            EXPECT_EQ(canvas.partStrokes()[0]->segmentCount() + canvas.backgroundStrokes()->segmentCount(), 1u);
+            EXPECT_EQ(canvas.partStrokes()[0]->segmentCount() + canvas.backgroundStrokes()->segmentCount(),
+                      1u);
         }
         lk::director::Director::instance().setVerticesDrawnLastFrame(0);
         touchUp(c.start.x + 15, c.start.y);
@@ -182,8 +186,8 @@ TEST_F(CanvasTest, EachTouchEndGivesAQuarterSecondOfStarsEvenWhenTheyEndCloseTog
 }
 
 TEST_F(CanvasTest, AnUnreadablePartImageIsNeverHitAndTouchesFallThrough) {
-    ASSERT_TRUE(lk::storage::FileUtils::instance().writeBytes((dir / "res" / "gfx" / "Art16" / "1.png").string(),
-                                                              std::string("not a picture").data(), 13));
+    ASSERT_TRUE(lk::storage::FileUtils::instance().writeBytes(
+        (dir / "res" / "gfx" / "Art16" / "1.png").string(), std::string("not a picture").data(), 13));
     SceneLukiraVectorProbe canvas = open();
     touchDown(560, 240);  // inside where part 1 would be: nothing there
     EXPECT_EQ(canvas.selectedPart(), -1);

@@ -160,8 +160,9 @@ TEST_F(CanvasSavingTest, AnOlderWholePictureFileIsCutIntoEachPart) {
         const Vec2 centre = CustomVar::ArtPerawat[n];
         const lk::Size size = canvas.partSprites()[n]->getContentSize();
         EXPECT_EQ(piece->getPosition(), centre);
-        EXPECT_EQ(piece->getTextureRect(), lk::Rect(centre.x - size.width / 2, 768 - centre.y - size.height / 2,
-                                                    size.width, size.height));
+        EXPECT_EQ(
+            piece->getTextureRect(),
+            lk::Rect(centre.x - size.width / 2, 768 - centre.y - size.height / 2, size.width, size.height));
     }
 }
 
@@ -295,13 +296,15 @@ TEST_F(CanvasSavingTest, AFailedWriteIsLoggedAndLeavingGoesOn) {
     EXPECT_TRUE(log.contains("could not write"));
 }
 
-TEST_F(CanvasSavingTest, TheCurtainsPicturesAreDecodedAndUploadedSoonAfterTheCanvasOpensSoLeavingReadsNoFile) {
+TEST_F(CanvasSavingTest,
+       TheCurtainsPicturesAreDecodedAndUploadedSoonAfterTheCanvasOpensSoLeavingReadsNoFile) {
     auto& cache = lk::nodes::TextureCache::shared();
     if (!lk::storage::FileUtils::instance().exists(cache.fullPath("gfx/transisi.png")))
         GTEST_SKIP() << "no curtain picture among the resources";
     open();
     EXPECT_FALSE(cache.getTextureForKey("gfx/transisi.png"));  // the opening emptied the cache
-    for (int i = 0; i < 5000 && (!cache.getTextureForKey("gfx/transisi.png") || !cache.getTextureForKey("gfx/eraser.png"));
+    for (int i = 0; i < 5000 && (!cache.getTextureForKey("gfx/transisi.png") ||
+                                 !cache.getTextureForKey("gfx/eraser.png"));
          ++i) {
         const size_t before = cache.size();
         frame();

@@ -32,7 +32,7 @@ TEST_F(CanvasUndoTest, EachPaintingTouchIsOneStepAndUndoTakesThemBackNewestFirst
     EXPECT_TRUE(effects().empty());
     EXPECT_FALSE(canvas.hasChanges());
 
-    tap(560, 240);  // a touch in a part that draws nothing is no step
+    tap(560, 240);   // a touch in a part that draws nothing is no step
     tap(1010, 253);  // nor is choosing a crayon
     step(0.3f);
     EXPECT_EQ(canvas.undoStepCount(), 0u);

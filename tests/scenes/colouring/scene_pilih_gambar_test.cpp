@@ -91,7 +91,8 @@ TEST_F(ScenePilihGambarTest, NarrowScreenKeepsEveryCardAndArrowInside) {
         EXPECT_GE(box.minX(), 0) << k;
         EXPECT_LE(box.maxX(), 960) << k;
         if (k % 3 != 2) {
-            EXPECT_LT(box.maxX(), chooser->frames[k + 1]->getBoundingBox().minX()) << "cards " << k << " overlap";
+            EXPECT_LT(box.maxX(), chooser->frames[k + 1]->getBoundingBox().minX())
+                << "cards " << k << " overlap";
         }
     }
     EXPECT_LE(chooser->buttonNext->getBoundingBox().maxX(), 960);

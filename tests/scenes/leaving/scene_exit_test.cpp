@@ -1,5 +1,6 @@
-#include <algorithm>
 #include "scenes/leaving/scene_exit.h"
+
+#include <algorithm>
 
 #include "engine/director/director.h"
 #include "engine/nodes/menu_item_image.h"

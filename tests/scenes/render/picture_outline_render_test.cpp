@@ -31,8 +31,8 @@ protected:
 }  // namespace
 
 TEST_F(PictureOutlineTest, EveryPictureFilledWithOneColourShowsItsWholeOutline) {
-    constexpr int kInk = 224;       // outline pixels at least this opaque must stay dark
-    constexpr int kDark = 110;      // no channel brighter than this
+    constexpr int kInk = 224;   // outline pixels at least this opaque must stay dark
+    constexpr int kDark = 110;  // no channel brighter than this
     std::ostringstream problems;
     for (int id = 0; id < catalogue::kPictureCount; ++id) {
         CustomVar::selected = id;
@@ -63,7 +63,8 @@ TEST_F(PictureOutlineTest, EveryPictureFilledWithOneColourShowsItsWholeOutline) 
                 covered += shown.r > kDark || shown.g > kDark || shown.b > kDark;
             }
         if (inked == 0) problems << "picture " << id << ": no ink on screen\n";
-        if (covered > 0) problems << "picture " << id << ": " << covered << " of " << inked << " ink pixels coloured\n";
+        if (covered > 0)
+            problems << "picture " << id << ": " << covered << " of " << inked << " ink pixels coloured\n";
     }
     EXPECT_EQ(problems.str(), "");
 }

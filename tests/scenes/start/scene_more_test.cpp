@@ -1,8 +1,8 @@
-#include <algorithm>
 #include "scenes/start/scene_more.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/director/director.h"

@@ -31,18 +31,25 @@ TEST_F(SceneSplashTest, ReportAddressesFollowTheStoredFlagAndThePackageName) {
     const std::string base = "https://content.lukira.example";
     const std::string tail = "&platform=android&package=";
     const Case cases[] = {
-        {"first launch", true, "org.lukira.game",
+        {"first launch",
+         true,
+         "org.lukira.game",
          {base + "/api/app_install?key=" + kKey + tail + "org.lukira.game",
           base + "/api/app_open?key=" + kKey + tail + "org.lukira.game"}},
-        {"later launch", false, "org.lukira.game", {base + "/api/app_open?key=" + kKey + tail + "org.lukira.game"}},
+        {"later launch",
+         false,
+         "org.lukira.game",
+         {base + "/api/app_open?key=" + kKey + tail + "org.lukira.game"}},
         {"no package name", false, nullptr, {base + "/api/app_open?key=" + kKey + tail}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         lk::hostcall::StaticMethodRegistry::instance().clear();
         if (c.package) hostPackageName(c.package);
-        if (c.storedFirstRun) lk::storage::keyValueStore().remove("f_st");
-        else lk::storage::keyValueStore().setBool("f_st", false);
+        if (c.storedFirstRun)
+            lk::storage::keyValueStore().remove("f_st");
+        else
+            lk::storage::keyValueStore().setBool("f_st", false);
         http->clear();
         runSplash();
         EXPECT_EQ(http->urls(), c.urls);
