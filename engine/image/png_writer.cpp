@@ -3,6 +3,7 @@
 #include <libdeflate.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 
@@ -19,9 +20,10 @@ struct CompressorDeleter {
     void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
 };
 
+thread_local std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor;
+
 libdeflate_compressor* threadCompressor() {
-    thread_local std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
-        libdeflate_alloc_compressor(kCompressionLevel));
+    if (!compressor) compressor.reset(libdeflate_alloc_compressor(kCompressionLevel));
     return compressor.get();
 }
 
@@ -99,22 +101,38 @@ void storeRow(const uint8_t* pixels, int width, PngSource source, uint8_t* row) 
     }
 }
 
+// The bytes every thread's scratch buffers hold together.
+std::atomic<size_t> scratchBytes{0};
+
 // A buffer that keeps its memory between calls and never clears it:
 // every byte used is written before it is read.
 class Scratch {
 public:
+    ~Scratch() { release(); }
     uint8_t* reserve(size_t bytes) {
         if (bytes > capacity_) {
+            release();
             data_.reset(new uint8_t[bytes]);
             capacity_ = bytes;
+            scratchBytes += bytes;
         }
         return data_.get();
+    }
+    void release() {
+        data_.reset();
+        scratchBytes -= capacity_;
+        capacity_ = 0;
     }
 
 private:
     std::unique_ptr<uint8_t[]> data_;
     size_t capacity_ = 0;
 };
+
+// The scanlines and the compressed stream live in buffers of the thread's
+// own; only the file itself is allocated per call.
+thread_local Scratch scanlineBuffer;
+thread_local Scratch compressedBuffer;
 
 }  // namespace
 
@@ -135,10 +153,6 @@ std::vector<uint8_t> writePng(const Image& image, PngSource source) {
         return out;
     }
 
-    // The scanlines and the compressed stream live in buffers of the
-    // thread's own; only the file itself is allocated per call.
-    thread_local Scratch scanlineBuffer;
-    thread_local Scratch compressedBuffer;
     uint8_t* scanlines = scanlineBuffer.reserve(scanlineBytes);
     const uint8_t* pixels = image.bytes().data();
     const size_t stride = static_cast<size_t>(image.width()) * 4;
@@ -173,5 +187,13 @@ std::vector<uint8_t> writePng(const Image& image, PngSource source) {
     closeChunk(out, end, 0);
     return out;
 }
+
+void releasePngBuffers() {
+    scanlineBuffer.release();
+    compressedBuffer.release();
+    compressor.reset();
+}
+
+size_t pngBufferBytes() { return scratchBytes; }
 
 }  // namespace lk::image

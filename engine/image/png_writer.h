@@ -5,10 +5,12 @@
 // compresses; rows use no filter, which on the game's flat-coloured
 // pictures is both the fastest and, with deflate, the smallest choice.
 // Files are plain 8-bit RGBA (or RGB when opaque) that any PNG reader
-// takes. Any thread; a thread keeps its scanline buffer between calls so
-// that the worker that saves does not fault fresh pages in every time.
+// takes. Any thread; a thread keeps its scanline and output buffers between
+// calls (a set of saves does not fault fresh pages in for each file) until
+// it releases them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -25,5 +27,11 @@ enum class PngSource {
 
 // Empty result when the image is empty or too large for one buffer.
 std::vector<uint8_t> writePng(const Image& image, PngSource source);
+
+// Frees the calling thread's buffers and compressor (a few megabytes after
+// a full-screen picture); its next writePng makes them again.
+void releasePngBuffers();
+// The bytes the buffers of every thread hold together.
+size_t pngBufferBytes();
 
 }  // namespace lk::image

@@ -68,7 +68,14 @@ void PngWriterWorker::run() {
         lock.unlock();
         job.written = write(job);
         job.files.clear();
+        // Saves come a few a visit: between them the encoder's buffers go
+        // back (before the save counts as finished).
         lock.lock();
+        if (queued_.empty()) {
+            lock.unlock();
+            releasePngBuffers();
+            lock.lock();
+        }
         --working_;
         written_.push_back(std::move(job));
         finished_.notify_all();

@@ -1,10 +1,14 @@
 #include "engine/image/png_writer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <random>
 
 #include "engine/image/image_decoder.h"
+#include "engine/image/png_writer_worker.h"
 
 using lk::Color4B;
 using lk::image::Image;
@@ -69,4 +73,34 @@ TEST(PngWriter, EveryKindOfSourceDecodesToTheStoredPixels) {
 TEST(PngWriter, AnEmptyImageGivesNoFile) {
     EXPECT_TRUE(lk::image::writePng(Image(), PngSource::Straight).empty());
     EXPECT_TRUE(lk::image::writePng(Image(0, 5), PngSource::Opaque).empty());
+}
+
+// The encoder's buffers (a few megabytes after a screen-sized picture) are
+// not kept for the life of the process: a thread may give them back, and
+// the saving worker does so once its queue is empty, before the save counts
+// as finished. Encoding after a release gives the same file.
+TEST(PngWriter, BuffersAreGivenBackAndTheWorkerDropsThemWhenIdle) {
+    const Image picture = painted(1024, 768);
+    const std::vector<uint8_t> first = lk::image::writePng(picture, PngSource::Premultiplied);
+    EXPECT_GE(lk::image::pngBufferBytes(), size_t{1024 * 768 * 4});
+    lk::image::releasePngBuffers();
+    EXPECT_EQ(lk::image::pngBufferBytes(), 0u);
+    EXPECT_TRUE(lk::image::writePng(picture, PngSource::Premultiplied) == first);
+    lk::image::releasePngBuffers();
+
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("lk-png-release-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        lk::image::PngWriterWorker worker;
+        int written = 0;
+        for (const char* name : {"a.png", "b.png"})
+            worker.save(picture, (dir / name).string(), true, [&](bool ok) { written += ok; });
+        ASSERT_TRUE(worker.waitForAll(std::chrono::seconds(20)));
+        EXPECT_EQ(written, 2);
+        EXPECT_EQ(lk::image::pngBufferBytes(), 0u);
+        EXPECT_TRUE(lk::image::decodeImageFile((dir / "b.png").string()).bytes() ==
+                    expectedFrom(picture, PngSource::Premultiplied).bytes());
+    }
+    std::filesystem::remove_all(dir);
 }
