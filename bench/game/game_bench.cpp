@@ -9,6 +9,9 @@
 // slowest frame and the 95th percentile (and prints each phase); with the
 // memory on the title before the visit and on the title after it (resident,
 // the heap in use, the pixels held with the GL driver) and the run's peak.
+// BM_VisitMemoryByDriver plays the visit (short rubs) under the default GL
+// driver and under softpipe, and sets the driver's part of the memory the
+// visit leaves apart from the game's.
 // BM_PaintedFrameRatio rubs colour into every part of pictures 14 and 16
 // (each finishes with its celebration) and compares their idle frames and
 // their frames while the background is rubbed: the median frame of 14 over
@@ -28,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -189,6 +193,8 @@ Run play(const std::string& name, const Script& script, std::vector<std::string>
     return result;
 }
 
+double percentGrowth(double from, double to) { return from > 0 ? 100.0 * (to - from) / from : 0.0; }
+
 double percentile(std::vector<double> values, double fraction) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
@@ -268,7 +274,8 @@ private:
 const char* const kMeasured[] = {"leaving", "photo", "page turn", "rubbing"};
 
 // The visit; the chooser opens on page 1, picture 7 is slot 1 of page 2.
-Script visitScript() {
+// Each rub has `rubMoves` moves.
+Script visitScript(int rubMoves = 40) {
     Script s;
     s.phase("splash");
     s.wait(5.1);
@@ -280,11 +287,11 @@ Script visitScript() {
             {"opening", 571, 457, 1.5},
             {"tools", 975, 205, 0.5}});  // crayon 3
     s.phase("rubbing");
-    s.rub(495, 455, 45, 8, 40);  // the forehead
+    s.rub(495, 455, 45, 8, rubMoves);  // the forehead
     s.phase("tools");
     s.wait(0.5);
     s.phase("rubbing");
-    s.rub(250, 650, 80, 30, 40);  // the background, top left
+    s.rub(250, 650, 80, 30, rubMoves);  // the background, top left
     s.phase("tools");
     s.wait(0.7);
     s.taps({{"photo", 60, 60, 2.3},
@@ -323,17 +330,88 @@ void BM_DemoVisit(benchmark::State& state) {
         std::fprintf(
             stderr,
             "memory, MB resident / heap in use / GL pixels: title %.1f / %.1f / %.1f, title after the "
-            "visit %.1f / %.1f / %.1f (%+.1f %% resident), peak %.1f resident\n",
-            title.rss, title.heap, title.gl, after.rss, after.heap, after.gl,
-            title.rss > 0 ? 100.0 * (after.rss - title.rss) / title.rss : 0.0, run.peakMB);
+            "visit %.1f / %.1f / %.1f (%+.1f %% resident, %+.1f MB heap), peak %.1f resident\n",
+            title.rss, title.heap, title.gl, after.rss, after.heap, after.gl, percentGrowth(title.rss, after.rss),
+            after.heap - title.heap, run.peakMB);
         state.counters["title_MB"] = title.rss;
         state.counters["title_after_MB"] = after.rss;
+        state.counters["title_heap_MB"] = title.heap;
+        state.counters["title_after_heap_MB"] = after.heap;
         state.counters["title_gl_MB"] = title.gl;
         state.counters["title_after_gl_MB"] = after.gl;
         state.counters["peak_MB"] = run.peakMB;
     }
 }
 BENCHMARK(BM_DemoVisit)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Sets an environment variable for the runs started while it lives, and
+// puts back what was there.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old, had_ = true;
+        ::setenv(name, value, 1);
+    }
+    ~ScopedEnvironment() {
+        if (had_)
+            ::setenv(name_.c_str(), old_.c_str(), 1);
+        else
+            ::unsetenv(name_.c_str());
+    }
+
+private:
+    std::string name_, old_;
+    bool had_ = false;
+};
+
+// The memory the visit leaves, with the GL driver's part set apart: the
+// same visit (short rubs, the rest as in BM_DemoVisit) under the default
+// driver and under softpipe, Mesa's plain software renderer, which keeps
+// no compiled state and frees a texture's storage when it is deleted. The
+// heap growth from the title to the title after the visit under softpipe
+// is what the game leaves (with the little softpipe keeps); what the
+// default driver grows more is the driver's. Softpipe is slow: this run
+// takes minutes.
+void BM_VisitMemoryByDriver(benchmark::State& state) {
+    for (auto _ : state) {
+        struct Driver {
+            const char* name;
+            const char* gallium;  // GALLIUM_DRIVER, null for the default
+            Memory title, after;
+        } drivers[] = {{"default", nullptr, {}, {}}, {"softpipe", "softpipe", {}, {}}};
+        for (Driver& driver : drivers) {
+            std::unique_ptr<ScopedEnvironment> chosen;
+            if (driver.gallium) chosen = std::make_unique<ScopedEnvironment>("GALLIUM_DRIVER", driver.gallium);
+            Run run = play(std::string("memory-") + driver.name, visitScript(8), {});
+            if (!run.ok) return state.SkipWithError(run.error.c_str());
+            if (!run.played("sfx/kamera.ogg") || !run.saved("Art7OBJWork.png"))
+                return state.SkipWithError((std::string("the visit under ") + driver.name +
+                                            " took no photo or saved no work")
+                                               .c_str());
+            driver.title = run.memoryAfter("title");
+            driver.after = run.memoryAfter("title after");
+            std::fprintf(stderr,
+                         "%-8s MB resident / heap in use / GL pixels: title %.1f / %.1f / %.1f, title after "
+                         "the visit %.1f / %.1f / %.1f (%+.1f %% resident, %+.1f MB heap)\n",
+                         driver.name, driver.title.rss, driver.title.heap, driver.title.gl, driver.after.rss,
+                         driver.after.heap, driver.after.gl, percentGrowth(driver.title.rss, driver.after.rss),
+                         driver.after.heap - driver.title.heap);
+            const std::string key = driver.name;
+            state.counters[key + "_title_MB"] = driver.title.rss;
+            state.counters[key + "_after_MB"] = driver.after.rss;
+            state.counters[key + "_heap_growth_MB"] = driver.after.heap - driver.title.heap;
+        }
+        const Driver &fast = drivers[0], &plain = drivers[1];
+        const double driverPart = (fast.after.heap - fast.title.heap) - (plain.after.heap - plain.title.heap);
+        std::fprintf(stderr,
+                     "the default driver's part of the heap growth: %.1f MB; left by the visit under "
+                     "softpipe: %+.1f MB heap, %+.1f %% resident\n",
+                     driverPart, plain.after.heap - plain.title.heap, percentGrowth(plain.title.rss, plain.after.rss));
+        state.counters["driver_heap_MB"] = driverPart;
+        state.counters["softpipe_growth_pct"] = percentGrowth(plain.title.rss, plain.after.rss);
+    }
+}
+BENCHMARK(BM_VisitMemoryByDriver)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A canvas opened directly, every part rubbed in colour where it has the
 // most room (which finishes the picture), then idle frames and a rub
