@@ -25,10 +25,10 @@ def cob_path(*cmds):
 # 1 trousers, legs down to the boots
 P.add(1, path("M 518 556 L 660 556 L 664 666 L 598 666 L 589 610 L 580 666 L 514 666 Z"))
 # 2 hoe handle, the hand round it
-P.add(2, limb(688, 392, 732, 660, 20, 18))
+P.add(2, limb(684, 392, 728, 660, 20, 18))
 # 3 hoe blade: a broad plate with a socket for the handle, its edge on the soil
-P.add(3, path("M 692 650 Q 734 660 776 650 L 772 704 L 696 704 Z"),
-      rect(718, 634, 32, 40, 8))
+P.add(3, path("M 688 650 Q 729 660 770 650 L 766 704 L 692 704 Z"),
+      rect(713, 634, 32, 40, 8))
 # 4 conical hat
 P.add(4, path("M 460 298 L 588 196 L 716 298 Q 588 320 460 298 Z"))
 P.detail(4, "M 534 254 Q 588 266 642 254")
@@ -37,9 +37,9 @@ P.add(5, path("M 524 654 L 580 654 L 582 702 L 502 702 Q 500 680 524 674 Z"),
       path("M 598 654 L 654 654 L 654 674 Q 678 680 676 702 L 596 702 Z"))
 # 6 shirt with sleeves: one arm waves, one holds the hoe
 P.add(6, path("M 544 444 Q 588 432 632 444 Q 662 456 666 494 L 664 566 L 512 566 L 510 494 Q 514 456 544 444 Z"),
-      limb(530, 470, 472, 402, 46, 40), limb(648, 470, 704, 540, 46, 40))
+      limb(530, 470, 472, 402, 46, 40), limb(648, 470, 700, 540, 46, 40))
 # 7 hands
-P.add(7, ellipse(460, 384, 26, 29, -30), ellipse(712, 552, 26, 25))
+P.add(7, ellipse(460, 384, 26, 29, -30), ellipse(708, 552, 26, 25))
 # 8 face
 P.add(8, ellipse(hx, hy, 84, 76))
 # 9 maize stalk, with a tassel at its top and a short stem to the cob
