@@ -331,8 +331,8 @@ void BM_DemoVisit(benchmark::State& state) {
             stderr,
             "memory, MB resident / heap in use / GL pixels: title %.1f / %.1f / %.1f, title after the "
             "visit %.1f / %.1f / %.1f (%+.1f %% resident, %+.1f MB heap), peak %.1f resident\n",
-            title.rss, title.heap, title.gl, after.rss, after.heap, after.gl, percentGrowth(title.rss, after.rss),
-            after.heap - title.heap, run.peakMB);
+            title.rss, title.heap, title.gl, after.rss, after.heap, after.gl,
+            percentGrowth(title.rss, after.rss), after.heap - title.heap, run.peakMB);
         state.counters["title_MB"] = title.rss;
         state.counters["title_after_MB"] = after.rss;
         state.counters["title_heap_MB"] = title.heap;
@@ -381,20 +381,22 @@ void BM_VisitMemoryByDriver(benchmark::State& state) {
         } drivers[] = {{"default", nullptr, {}, {}}, {"softpipe", "softpipe", {}, {}}};
         for (Driver& driver : drivers) {
             std::unique_ptr<ScopedEnvironment> chosen;
-            if (driver.gallium) chosen = std::make_unique<ScopedEnvironment>("GALLIUM_DRIVER", driver.gallium);
+            if (driver.gallium)
+                chosen = std::make_unique<ScopedEnvironment>("GALLIUM_DRIVER", driver.gallium);
             Run run = play(std::string("memory-") + driver.name, visitScript(8), {});
             if (!run.ok) return state.SkipWithError(run.error.c_str());
             if (!run.played("sfx/kamera.ogg") || !run.saved("Art7OBJWork.png"))
-                return state.SkipWithError((std::string("the visit under ") + driver.name +
-                                            " took no photo or saved no work")
-                                               .c_str());
+                return state.SkipWithError(
+                    (std::string("the visit under ") + driver.name + " took no photo or saved no work")
+                        .c_str());
             driver.title = run.memoryAfter("title");
             driver.after = run.memoryAfter("title after");
             std::fprintf(stderr,
                          "%-8s MB resident / heap in use / GL pixels: title %.1f / %.1f / %.1f, title after "
                          "the visit %.1f / %.1f / %.1f (%+.1f %% resident, %+.1f MB heap)\n",
                          driver.name, driver.title.rss, driver.title.heap, driver.title.gl, driver.after.rss,
-                         driver.after.heap, driver.after.gl, percentGrowth(driver.title.rss, driver.after.rss),
+                         driver.after.heap, driver.after.gl,
+                         percentGrowth(driver.title.rss, driver.after.rss),
                          driver.after.heap - driver.title.heap);
             const std::string key = driver.name;
             state.counters[key + "_title_MB"] = driver.title.rss;
@@ -406,7 +408,8 @@ void BM_VisitMemoryByDriver(benchmark::State& state) {
         std::fprintf(stderr,
                      "the default driver's part of the heap growth: %.1f MB; left by the visit under "
                      "softpipe: %+.1f MB heap, %+.1f %% resident\n",
-                     driverPart, plain.after.heap - plain.title.heap, percentGrowth(plain.title.rss, plain.after.rss));
+                     driverPart, plain.after.heap - plain.title.heap,
+                     percentGrowth(plain.title.rss, plain.after.rss));
         state.counters["driver_heap_MB"] = driverPart;
         state.counters["softpipe_growth_pct"] = percentGrowth(plain.title.rss, plain.after.rss);
     }
