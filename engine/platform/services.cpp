@@ -31,6 +31,19 @@ void returnFreedHeap() {
 #endif
 }
 
+// Blocks of a quarter megabyte and more (pictures, decode buffers, files
+// read whole) are mapped on their own, so that each goes back to the system
+// when freed. glibc's default raises that threshold to the largest block
+// freed so far (up to 32 MB), after which a screen's pictures come from the
+// heap, and what they leave between smaller blocks stays resident after
+// the screen has gone: over a visit of the canvas that kept about 17 MB
+// resident that no trim gave back.
+void mapLargeBlocksOnTheirOwn() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
+
 // When a screen has gone: the textures only it used are dropped now; the
 // driver lets their storage go once the frame that deletes them is drawn,
 // so the heap is returned at the start of the frame after that.
@@ -50,6 +63,7 @@ Services::Services(ServicesDesc desc) : desc_(std::move(desc)) {
     nodes::TextureCache::shared().setPathResolver(
         [](const std::string& path) { return storage::FileUtils::instance().fullPathFor(path); });
     director::Director::instance().setSceneReleasedCallback(releaseScreenMemory);
+    mapLargeBlocksOnTheirOwn();
 
     // A service made before this point came from another set-up: drop it, so
     // the next use makes one from these backends.

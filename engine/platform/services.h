@@ -9,13 +9,15 @@
 // cache's path resolver, then the store, sound, HTTP, message box and web
 // view backends. Each backend is made on first use (the store needs the
 // writable directory, the message box the window), so installing costs
-// nothing. `shutdown()` (or the destructor) goes the other way: files still
+// nothing; large heap blocks are set to be mapped on their own. `shutdown()`
+// (or the destructor) goes the other way: files still
 // being written are finished while the scene is still there, the scene goes,
 // the caches are emptied, web views, message box, HTTP (requests under way
 // get a short wait) and sound are shut and dropped, and the store is closed
 // last, after everything that may still write a setting. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,10 @@
 #include "engine/ui/web_view_factory.h"
 
 namespace lk::platform {
+
+// Heap blocks at least this large are mapped on their own (glibc), so that
+// freeing one returns it to the system at once.
+constexpr size_t kOwnMappingBytes = 256 * 1024;
 
 struct ServicesDesc {
     // Where resources are read from, in order; folders or zip archives.

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -152,3 +157,27 @@ TEST(Services, TexturesOnlyAReplacedSceneUsedGoWithIt) {
     services.shutdown();
     std::filesystem::remove_all(dir);
 }
+
+#if defined(__GLIBC__)
+// A large block freed does not make later large blocks come from the heap,
+// where what they leave would stay resident after a screen has gone.
+TEST(Services, LargeBlocksAreMappedOnTheirOwnAfterALargerOneWasFreed) {
+    platform::Services services(probes());
+    auto mapped = [] { return mallinfo2().hblkhd; };
+    auto touch = [](volatile char* block, size_t bytes) { block[0] = block[bytes - 1] = 1; };
+    const size_t large = 16u << 20, picture = 3u << 20, small = platform::kOwnMappingBytes;
+    char* freedFirst = static_cast<char*>(std::malloc(large));
+    touch(freedFirst, large);
+    std::free(freedFirst);
+    for (size_t bytes : {picture, small}) {
+        SCOPED_TRACE(bytes);
+        const size_t before = mapped();
+        char* block = static_cast<char*>(std::malloc(bytes));
+        ASSERT_NE(block, nullptr);
+        touch(block, bytes);
+        EXPECT_GE(mapped(), before + bytes);
+        std::free(block);
+        EXPECT_LT(mapped(), before + bytes);
+    }
+}
+#endif
