@@ -1,0 +1,21 @@
+// What the title screen's tests read of its state. Main thread.
+#pragma once
+
+#include "scenes/start/scene_menu.h"
+
+class SceneMenuProbe {
+public:
+    explicit SceneMenuProbe(SceneMenu* screen = nullptr) : s(screen) {}
+    SceneMenu* screen() const { return s; }
+
+    bool freeze() const { return s->freeze; }
+    int route() const { return s->route; }
+    bool titleBusy() const { return s->titleBusy; }
+    bool moreAppsPressed() const { return s->moreAppsPressed; }
+    int iconIndex() const { return s->iconIndex; }
+    lk::nodes::Sprite* moreApps() const { return s->moreApps; }
+    lk::nodes::Sprite* moreAppsPicture() const { return s->moreAppsPicture; }
+
+private:
+    SceneMenu* s;
+};
