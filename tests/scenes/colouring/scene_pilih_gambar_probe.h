@@ -3,11 +3,11 @@
 #pragma once
 
 #include "scenes/colouring/scene_pilih_gambar.h"
+#include "tests/scenes/screen_probe.h"
 
-class ScenePilihGambarProbe {
+class ScenePilihGambarProbe : public ScreenProbe<ScenePilihGambar> {
 public:
-    explicit ScenePilihGambarProbe(ScenePilihGambar* screen = nullptr) : s(screen) {}
-    ScenePilihGambar* screen() const { return s; }
+    using ScreenProbe::ScreenProbe;
 
     bool freeze() const { return s->freeze; }
     int route() const { return s->route; }
@@ -19,7 +19,4 @@ public:
     lk::nodes::Sprite* dot(int k) const { return s->dots[k]; }
     lk::nodes::MenuItemImage* buttonNext() const { return s->buttonNext; }
     lk::nodes::MenuItemImage* buttonPrevious() const { return s->buttonPrevious; }
-
-private:
-    ScenePilihGambar* s;
 };

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "scenes/start/scene_menu.h"
+#include "tests/scenes/screen_probe.h"
 
-class SceneMenuProbe {
+class SceneMenuProbe : public ScreenProbe<SceneMenu> {
 public:
-    explicit SceneMenuProbe(SceneMenu* screen = nullptr) : s(screen) {}
-    SceneMenu* screen() const { return s; }
+    using ScreenProbe::ScreenProbe;
 
     bool freeze() const { return s->freeze; }
     int route() const { return s->route; }
@@ -15,7 +15,4 @@ public:
     int iconIndex() const { return s->iconIndex; }
     lk::nodes::Sprite* moreApps() const { return s->moreApps; }
     lk::nodes::Sprite* moreAppsPicture() const { return s->moreAppsPicture; }
-
-private:
-    SceneMenu* s;
 };
