@@ -29,9 +29,9 @@ P.add(3, ellipse(hx, hy, 90, 84))
 # 4 round collar
 P.add(4, path("M 446 426 Q 504 484 562 426 L 544 420 Q 504 456 464 420 Z"))
 # 5 fob watch pinned on the chest
-P.add(5, rect(436, 468, 48, 24, 12), circle(460, 520, 25))
+P.add(5, rect(432, 464, 56, 26, 13), circle(460, 522, 30))
 P.union.discard(5)   # the pin and the watch hanging from it each keep their own line
-P.detail(5, "M 460 506 L 460 520 L 472 520")
+P.detail(5, "M 460 504 L 460 522 L 474 522", "M 460 494 L 460 499 M 488 522 L 483 522 M 460 550 L 460 545 M 432 522 L 437 522")
 # 6 neck, forearms and hands: one holds the plaster, one waves with the hand open
 P.add(6, path("M 474 404 L 534 404 L 534 430 Q 504 452 474 430 Z"),
       forearm(392, 484, 352, 424, 40), ellipse(350, 414, 27, 29, -20),
