@@ -1,21 +1,16 @@
 #!/usr/bin/env python3
 from kit import *
 import math
-import re
 # 19: pilot, a woman in a peaked cap with wings on it and on her jacket, holding
 # up a model aeroplane
 P = Picture(19, 18)
-hx, hy = 450, 352
-DX = -30   # the figure stands this far left of where its shapes are written, clear of the plane
+hx, hy = 420, 352
 
 def placed(pts, cx, cy, rot, scale=1.08):
     """Points given around (0, 0), scaled, turned by rot degrees and moved to (cx, cy)."""
     a = math.radians(rot)
     c, s = scale * math.cos(a), scale * math.sin(a)
     return [(cx + x * c - y * s, cy + x * s + y * c) for x, y in pts]
-
-def shape(pts):
-    return poly(*pts)
 
 def curve(cmds, cx, cy, rot):
     """A path of M/L/Q/Z commands given around (0, 0), turned and moved."""
@@ -39,30 +34,6 @@ def cuff(x1, y1, x2, y2, w1, w2, d):
     cx, cy = x2 - ux * d, y2 - uy * d
     return "M %s %s L %s %s" % (f(cx - uy * w / 2), f(cy + ux * w / 2), f(cx + uy * w / 2), f(cy - ux * w / 2))
 
-def moved(el, dx):
-    """An element of the figure moved dx to the side (paths of M, L, Q, A, Z; ellipses, circles, rects)."""
-    if el.startswith("<path"):
-        d = re.search(r'd="([^"]*)"', el).group(1).split()
-        out, i = [], 0
-        while i < len(d):
-            c = d[i]; out.append(c); i += 1
-            n = {"M": 2, "L": 2, "Q": 4, "A": 7, "Z": 0}[c]
-            vals = [float(v) for v in d[i:i + n]]; i += n
-            for j, v in enumerate(vals):
-                even = (j % 2 == 0) if c != "A" else (j == 5)
-                out.append(f(v + dx) if even else f(v))
-        return path(" ".join(out))
-    def sh(m):
-        return '%s="%s"' % (m.group(1), f(float(m.group(2)) + dx))
-    el = re.sub(r'\b(cx|x)="([-0-9.]+)"', sh, el)
-    return re.sub(r'rotate\(([-0-9.]+) ([-0-9.]+) ', lambda m: "rotate(%s %s " % (m.group(1), f(float(m.group(2)) + dx)), el)
-
-def fig(k, *shapes):
-    P.add(k, *[moved(el, DX) for el in shapes])
-
-def figline(k, *ds):
-    P.detail(k, *[re.search(r'd="([^"]*)"', moved(path(d), DX)).group(1) for d in ds])
-
 # the model aeroplane from the side, held up in her hand, climbing to the right
 px, py, pr = 654, 386, -10
 body = curve("M 60 -28 L -82 -28 Q -94 -28 -98 -18 L -102 -8 Q -66 28 -24 28 L 60 28 "
@@ -73,49 +44,49 @@ wing = curve("M 72 8 L 8 8 L -34 78 Q -38 86 -28 86 L -16 86 Q -8 86 -4 78 Z", p
 farwing = curve("M 58 -24 L 22 -24 L -10 -60 Q -14 -66 -6 -66 L 4 -66 Q 10 -66 14 -60 Z", px, py, pr)
 (gx, gy), = placed([(-28, 40)], px, py, pr)   # her hand under its belly
 # 1 jacket
-fig(1, path("M 400 448 Q 450 436 500 448 Q 536 458 540 496 L 546 612 L 354 612 L 360 496 Q 364 458 400 448 Z"))
-figline(1, "M 450 508 L 450 608",
+P.add(1, path("M 370 448 Q 420 436 470 448 Q 506 458 510 496 L 516 612 L 324 612 L 330 496 Q 334 458 370 448 Z"))
+P.detail(1, "M 420 508 L 420 608",
          # the wings badge on her chest
-         "M 498 532 Q 484 524 478 528 Q 490 548 502 546 Q 508 552 514 546 Q 526 548 538 528 Q 532 524 518 532 Q 508 526 498 532 Z")
-P.ink(circle(414 + DX, 592, 5)), P.ink(circle(486 + DX, 592, 5))
+         "M 468 532 Q 454 524 448 528 Q 460 548 472 546 Q 478 552 484 546 Q 496 548 508 528 Q 502 524 488 532 Q 478 526 468 532 Z")
+P.ink(circle(384, 592, 5)), P.ink(circle(456, 592, 5))
 # 2 trousers
-fig(2, path("M 362 604 L 538 604 L 542 704 L 462 704 L 450 652 L 438 704 L 358 704 Z"))
+P.add(2, path("M 332 604 L 508 604 L 512 704 L 432 704 L 420 652 L 408 704 L 328 704 Z"))
 # 3 sleeves: one arm holds the plane up, one hangs at her side; two stripes at each cuff
-arms = [(524 + DX, 470, gx - 6, gy + 8, 54, 50), (376 + DX, 474, 352 + DX, 590, 54, 50)]
+arms = [(494, 470, gx - 6, gy + 8, 54, 50), (346, 474, 322, 590, 54, 50)]
 P.add(3, *[limb(*arm) for arm in arms])
 P.detail(3, *[cuff(*arm, d) for arm in arms for d in (38, 60)])
 # 4 face
-fig(4, ellipse(hx, hy, 86, 80))
+P.add(4, ellipse(hx, hy, 86, 80))
 # 5 shirt at the neck
-fig(5, poly((418, 430), (482, 430), (450, 520)))
+P.add(5, poly((388, 430), (452, 430), (420, 520)))
 # 6 tie
-fig(6, path("M 438 480 L 462 480 L 474 560 L 450 584 L 426 560 Z"))
+P.add(6, path("M 408 480 L 432 480 L 444 560 L 420 584 L 396 560 Z"))
 # 7 knot
-fig(7, poly((424, 452), (476, 452), (466, 486), (434, 486)))
+P.add(7, poly((394, 452), (446, 452), (436, 486), (404, 486)))
 # 8 lapels
-fig(8, poly((388, 452), (412, 436), (432, 500), (402, 510)), poly((512, 452), (488, 436), (468, 500), (498, 510)))
+P.add(8, poly((358, 452), (382, 436), (402, 500), (372, 510)), poly((482, 452), (458, 436), (438, 500), (468, 510)))
 # 9 plane's body
 P.add(9, path(body))
 # 10 tail fin and tailplane
 P.add(10, path(fin), path(tailplane))
 # 11 hands
-P.add(11, ellipse(gx, gy, 28, 27), ellipse(350 + DX, 604, 27, 28))
+P.add(11, ellipse(gx, gy, 28, 27), ellipse(320, 604, 27, 28))
 # 12 wings: the near one, and the far one showing above
 P.add(12, path(wing), path(farwing))
 # 13 hair: framing the face, a bun behind
-fig(13, hair_frame(hx, hy, 86, 80, 262, 344, 556, 404), circle(346, 408, 30))
-figline(13, "M 334 396 Q 346 388 356 400")
+P.add(13, hair_frame(hx, hy, 86, 80, 262, 314, 526, 404), circle(316, 408, 30))
+P.detail(13, "M 304 396 Q 316 388 326 400")
 # 14 shoes
-fig(14, ellipse(406, 724, 46, 21), ellipse(494, 724, 46, 21))
+P.add(14, ellipse(376, 724, 46, 21), ellipse(464, 724, 46, 21))
 # 15 cap crown, wider than the band as a pilot's cap is
-fig(15, path("M 374 262 L 346 218 Q 340 190 450 182 Q 560 190 554 218 L 526 262 Z"))
+P.add(15, path("M 344 262 L 316 218 Q 310 190 420 182 Q 530 190 524 218 L 496 262 Z"))
 # 16 visor
-fig(16, path("M 374 292 L 526 292 Q 514 324 450 326 Q 386 324 374 292 Z"))
+P.add(16, path("M 344 292 L 496 292 Q 484 324 420 326 Q 356 324 344 292 Z"))
 # 17 wings badge
-fig(17, path("M 450 212 Q 414 200 388 210 Q 408 234 450 232 Z"), path("M 450 212 Q 486 200 512 210 Q 492 234 450 232 Z"), circle(450, 222, 16))
+P.add(17, path("M 420 212 Q 384 200 358 210 Q 378 234 420 232 Z"), path("M 420 212 Q 456 200 482 210 Q 462 234 420 232 Z"), circle(420, 222, 16))
 # 18 cap band
-fig(18, rect(366, 256, 168, 40, 6))
-face(P, hx + DX, hy + 12, mood="smile")
+P.add(18, rect(336, 256, 168, 40, 6))
+face(P, hx, hy + 12, mood="smile")
 # the plane's windows and the cockpit's
 for x in (-32, -10, 12, 36):
     (wx, wy), = placed([(x, -6)], px, py, pr)
