@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 from kit import *
+import math
 # 16: nurse, a man in a nurse's tunic with a round collar and short sleeves, a fob
 # watch pinned on his chest; he holds up a plaster and waves hello
 P = Picture(16, 8)
@@ -7,7 +8,6 @@ hx, hy = 500, 330
 
 def forearm(x1, y1, x2, y2, w):
     """A bare forearm from a sleeve's hem (flat) to the hand (under the hand)."""
-    import math
     L = math.hypot(x2 - x1, y2 - y1)
     nx, ny = -(y2 - y1) / L * w / 2, (x2 - x1) / L * w / 2
     return poly((x1 + nx, y1 + ny), (x2 + nx, y2 + ny), (x2 - nx, y2 - ny), (x1 - nx, y1 - ny))
@@ -22,15 +22,14 @@ P.detail(1, "M 404 604 L 604 604", "M 504 648 L 504 624",
 # 2 plaster, held up by one end
 P.add(2, rect(206, 364, 156, 60, 30, rot=-24))
 P.detail(2, "M 262 378 L 306 358 L 322 394 L 278 414 Z")
-for d in ((282, 384), (296, 378), (290, 400), (304, 394)):
-    P.ink(circle(d[0], d[1], 3.5))
+for x, y in ((282, 384), (296, 378), (290, 400), (304, 394)):
+    P.ink(circle(x, y, 3.5))
 # 3 face
 P.add(3, ellipse(hx, hy, 90, 84))
 # 4 round collar
 P.add(4, path("M 446 426 Q 504 484 562 426 L 544 420 Q 504 456 464 420 Z"))
-# 5 fob watch pinned on the chest
+# 5 fob watch hanging from its pin on the chest
 P.add(5, rect(432, 464, 56, 26, 13), circle(460, 522, 30))
-P.union.discard(5)   # the pin and the watch hanging from it each keep their own line
 P.detail(5, "M 460 504 L 460 522 L 474 522", "M 460 494 L 460 499 M 488 522 L 483 522 M 460 550 L 460 545 M 432 522 L 437 522")
 # 6 neck, forearms and hands: one holds the plaster, one waves with the hand open
 P.add(6, path("M 474 404 L 534 404 L 534 430 Q 504 452 474 430 Z"),
