@@ -2,7 +2,7 @@
 from kit import *
 import math
 # 16: nurse, a man in a nurse's tunic with a round collar and short sleeves, a fob
-# watch pinned on his chest; he holds up a plaster and waves hello
+# watch pinned on his chest; he holds out a cup of water and waves hello
 P = Picture(16, 8)
 hx, hy = 500, 330
 
@@ -19,11 +19,9 @@ P.add(1, path("M 450 424 Q 504 412 558 424 Q 592 434 598 472 L 604 612 L 404 612
 P.detail(1, "M 404 604 L 604 604", "M 504 648 L 504 624",
          # the name badge
          "M 534 478 L 578 478 Q 584 478 584 484 L 584 502 Q 584 508 578 508 L 534 508 Q 528 508 528 502 L 528 484 Q 528 478 534 478 Z")
-# 2 plaster, held up by one end
-P.add(2, rect(206, 364, 156, 60, 30, rot=-24))
-P.detail(2, "M 262 378 L 306 358 L 322 394 L 278 414 Z")
-for x, y in ((282, 384), (296, 378), (290, 400), (304, 394)):
-    P.ink(circle(x, y, 3.5))
+# 2 a cup of water he holds out to drink
+P.add(2, poly((240, 350), (320, 350), (310, 434), (250, 434)))
+P.detail(2, "M 242.6 372 Q 261 364 280 372 Q 299 380 317.4 372")
 # 3 face
 P.add(3, ellipse(hx, hy, 90, 84))
 # 4 round collar
@@ -31,9 +29,9 @@ P.add(4, path("M 446 426 Q 504 484 562 426 L 544 420 Q 504 456 464 420 Z"))
 # 5 fob watch hanging from its pin on the chest
 P.add(5, rect(432, 464, 56, 26, 13), circle(460, 522, 30))
 P.detail(5, "M 460 504 L 460 522 L 474 522", "M 460 494 L 460 499 M 488 522 L 483 522 M 460 550 L 460 545 M 432 522 L 437 522")
-# 6 neck, forearms and hands: one holds the plaster, one waves with the hand open
+# 6 neck, forearms and hands: one holds the cup, one waves with the hand open
 P.add(6, path("M 474 404 L 534 404 L 534 430 Q 504 452 474 430 Z"),
-      forearm(392, 484, 352, 424, 40), ellipse(350, 414, 27, 29, -20),
+      forearm(392, 484, 288, 450, 40), ellipse(280, 440, 29, 27, 10),
       forearm(618, 430, 664, 356, 40), ellipse(672, 336, 28, 32, 10), ellipse(640, 350, 10, 19, -40))
 P.detail(6, "M 658 306 L 660 318", "M 672 302 L 672 314", "M 686 306 L 684 318")
 # 7 hair: short and tufty, a fringe swept to one side, sideburns
