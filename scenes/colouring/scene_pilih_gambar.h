@@ -43,8 +43,6 @@ public:
     void playClosing();
     void afterClosing();
     void unfreeze() { freeze = false; }
-    void cleanPage();
-    void gantiPage();
 
     void ButtonNextCallback(lk::scene::Node* sender);
     void ButtonPreviousCallback(lk::scene::Node* sender);
@@ -58,6 +56,9 @@ public:
 
     // The stored figure of picture `id` in the writable directory.
     static std::string workFilePath(int id);
+
+private:
+    friend class ScenePilihGambarProbe;  // the screen's tests read the members
 
     bool freeze = false;
     int route = 0;
@@ -73,7 +74,6 @@ public:
     lk::nodes::MenuItemImage* buttonPrevious = nullptr;
     lk::nodes::MenuItemImage* buttonBack = nullptr;
 
-private:
     static constexpr const char* kLoadingKey = "openChooser";
     // Starts decoding, off the main thread, every picture the set-up and the
     // first page read (the curtain's when it is closed).
@@ -83,6 +83,9 @@ private:
     // Shows the current page's pictures and works growing in; a missing
     // work file hides the old thumbnail when `hideMissing`.
     void showSlots(bool hideMissing);
+    // A page turn: the old page's pictures shrink away, then the new page's grow in.
+    void cleanPage();
+    void gantiPage();
     void setDot(int index, bool active);
     bool isHit(int slot, lk::Vec2 point) const;
     void pressLook(int slot);

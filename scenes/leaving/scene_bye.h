@@ -26,10 +26,9 @@ public:
     // Ends the application.
     void afterOpening();
 
-    bool isFrozen() const { return freeze; }
-    lk::skeleton::SkeletonAnimation* figure() const { return figure_; }
-
 private:
+    friend class SceneByeProbe;  // the screen's tests read the members
+
     bool freeze = false;
     lk::skeleton::SkeletonAnimation* figure_ = nullptr;
 };

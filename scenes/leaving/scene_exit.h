@@ -33,13 +33,9 @@ public:
     void ButtonReviewCallback(lk::scene::Node* sender);
     void onKeyPressed(int keyCode);
 
-    bool isFrozen() const { return freeze; }
-    lk::nodes::Sprite* heading() const { return heading_; }
-    lk::nodes::MenuItemImage* closeButton() const { return closeButton_; }
-    lk::nodes::MenuItemImage* exitButton() const { return exitButton_; }
-    lk::nodes::MenuItemImage* ratingButton() const { return ratingButton_; }
-
 private:
+    friend class SceneExitProbe;  // the screen's tests read the members
+
     // 0: the title screen; 1: the farewell.
     enum Route { kRouteMenu = 0, kRouteBye = 1 };
 

@@ -45,14 +45,6 @@ public:
     void onTouchEnded(const lk::input::Touch& touch);
     void onKeyPressed(int keyCode);
 
-    bool isFrozen() const { return freeze; }
-    lk::nodes::Sprite* heading() const { return heading_; }
-    lk::nodes::Sprite* welcomeText() const { return welcome_; }
-    lk::nodes::MenuItemToggle* musicToggle() const { return musicToggle_; }
-    lk::nodes::MenuItemImage* settingsButton() const { return settingsButton_; }
-    lk::nodes::MenuItemToggle* effectsToggle() const { return effectsToggle_; }
-    lk::nodes::MenuItemToggle* languageToggle() const { return languageToggle_; }
-
     // Where the two lower switches rest once the opening has brought them
     // up from below the screen.
     static constexpr float kSwitchesY = 150;
@@ -60,6 +52,8 @@ public:
     static constexpr float kLanguageX = 604;
 
 private:
+    friend class SceneKhususOrtuProbe;  // the screen's tests read the members
+
     // 0: the title screen; 1: the parental gate.
     enum Route { kRouteMenu = 0, kRouteGate = 1 };
 

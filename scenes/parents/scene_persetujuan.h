@@ -51,22 +51,17 @@ public:
     void onTouchEnded(const lk::input::Touch& touch);
     void onKeyPressed(int keyCode);
 
-    // After a wrong tap: the words turn red and fade, a new question follows.
-    void wrong();
-    // Draws new words, lets them grow in and opens the buttons 1.0 s later.
-    void newQuestion();
-
-    bool isFrozen() const { return freeze; }
-    const std::array<int, kQuestionLength>& question() const { return question_; }
-    int progress() const { return progress_; }
-    lk::nodes::Sprite* wordSprite(int i) const { return words_[i]; }
-    lk::nodes::MenuItemImage* colourButton(int colour) const { return colourButtons_[colour]; }
-
 private:
+    friend class ScenePersetujuanProbe;  // the screen's tests read the members
+
     // 0: back to the parents' menu; 2: on to the about page.
     enum Path { kPathParentsMenu = 0, kPathAbout = 2 };
 
     void colourTapped(int colour);
+    // After a wrong tap: the words turn red and fade, a new question follows.
+    void wrong();
+    // Draws new words, lets them grow in and opens the buttons 1.0 s later.
+    void newQuestion();
     // Three different colour indices into the question.
     void drawQuestion();
     // Word sprite i: wait 0.5 s, then grow to 0.85 over 0.5 s.

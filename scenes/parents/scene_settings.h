@@ -44,11 +44,9 @@ public:
     void onTouchEnded(const lk::input::Touch& touch);
     void onKeyPressed(int keyCode);
 
-    bool isFrozen() const { return freeze; }
-    lk::nodes::Sprite* heading() const { return heading_; }
-    lk::nodes::MenuItemImage* websiteButton() const { return websiteButton_; }
-
 private:
+    friend class SceneSettingsProbe;  // the screen's tests read the members
+
     lk::Size winSize_;
     bool freeze = false;
     lk::Vec2 touchAt_;

@@ -34,15 +34,6 @@ public:
     void afterClosing();
     void unfreeze() { freeze = false; }
 
-    void clickTitle();
-    void titleDone() { titleBusy = false; }
-    void gantiIcon(float dt);
-    void actKuas();
-    void drawKuas();
-    void chara2Show();
-    void sUp();
-    void sDown();
-
     void ButtonPlayCallback(lk::scene::Node* sender);
     void ButtonKhususOrtuCallback(lk::scene::Node* sender);
     bool onTouchBegan(const lk::input::Touch& touch);
@@ -51,6 +42,19 @@ public:
     // A touch taken back: the pressed look ends and nothing opens.
     void onTouchCancelled(const lk::input::Touch& touch);
     void onKeyPressed(int keyCode);
+
+private:
+    friend class SceneMenuProbe;  // the screen's tests read the members
+
+    void clickTitle();
+    void titleDone() { titleBusy = false; }
+    void gantiIcon(float dt);
+    void actKuas();
+    void drawKuas();
+    void chara2Show();
+    void sUp();
+    void sDown();
+    void pressMoreApps(bool pressed);
 
     bool freeze = false;
     int route = 0;
@@ -68,7 +72,4 @@ public:
     lk::nodes::Sprite* setip = nullptr;
     lk::nodes::Sprite* title = nullptr;
     lk::nodes::ParticleSystem* stars = nullptr;
-
-private:
-    void pressMoreApps(bool pressed);
 };

@@ -45,14 +45,9 @@ public:
     void callClose();
     void callReload();
 
-    // What tests look at.
-    lk::nodes::Sprite* loader() const { return loader_; }
-    lk::nodes::MenuItemImage* closeButton() const { return closeButton_; }
-    lk::ui::WebView* webView() const { return webView_.get(); }
-    bool isLoaded() const { return loaded_ == 1; }
-    const std::string& pageAddress() const { return url_; }
-
 private:
+    friend class SceneMoreProbe;  // the screen's tests read the members
+
     void removeWebView();
 
     bool freeze = false;

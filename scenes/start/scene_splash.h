@@ -15,13 +15,13 @@ class SceneSplash : public lk::scene::Layer {
 public:
     static lk::RefPtr<lk::scene::Scene> scene();
     bool init() override;
-    void playTaviMedia();
-    void finish();
 
     // A report address: the content base, `head` ("/api/app_install?key="
     // or "/api/app_open?key="), the API key, then the platform and package.
     static std::string launchReportAddress(const std::string& head);
 
 private:
+    void playTaviMedia();
+    void finish();
     static void sendLaunchReports();
 };

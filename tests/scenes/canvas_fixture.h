@@ -29,12 +29,13 @@
 #include "engine/storage/file_utils.h"
 #include "scenes/colouring/scene_lukira_vector.h"
 #include "scenes/custom_var.h"
+#include "tests/scenes/screen_probe.h"
 #include "tests/support/game_fixture.h"
 
-class SceneLukiraVectorProbe {
+class SceneLukiraVectorProbe : public ScreenProbe<SceneLukiraVector> {
 public:
-    explicit SceneLukiraVectorProbe(SceneLukiraVector* screen) : s(screen) {}
-    SceneLukiraVector* s;
+    using ScreenProbe::s;  // the screen itself, for its public calls
+    using ScreenProbe::ScreenProbe;
     std::vector<lk::nodes::Sprite*>& tools() { return s->tools; }
     std::vector<lk::Vec2>& toolHomes() { return s->toolHomes; }
     std::vector<lk::nodes::Sprite*>& crayons() { return s->crayons; }

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 from kit import *
-# 26: soldier, a woman with her hair in a bob under a beret, saluting, binoculars in her other hand
+# 26: soldier, a woman with a braid falling from under her beret, saluting, binoculars in her other hand
 P = Picture(26, 14)
 hx, hy = 477, 322
 # 1 face and hands: one hand at the brow in a salute, one holds the binoculars' strap
 P.add(1, ellipse(hx, hy, 84, 78), ellipse(350, 270, 29, 23, -30), ellipse(678, 486, 26, 25))
 # 2 trousers
 P.add(2, path("M 400 600 L 556 600 L 562 690 L 486 690 L 477 644 L 468 690 L 392 690 Z"))
-# 3 hair: a bob round the face
-P.add(3, hair_frame(hx, hy, 84, 78, 250, 380, 574, 370))
+# 3 hair: round the face under the beret, and a braid falling over one side with a tuft at its end
+P.add(3, hair_frame(hx, hy, 84, 78, 250, 370, 584, 372),
+      ellipse(576, 342, 21, 25, -30), ellipse(592, 372, 20, 24, -30), ellipse(606, 400, 19, 23, -30),
+      poly((600, 414), (628, 414), (634, 446), (618, 436), (606, 448)))
 # 4 beret
 P.add(4, path("M 384 266 Q 370 196 470 182 Q 580 172 592 236 Q 596 262 572 276 Q 478 254 384 266 Z"))
 # 5 beret badge

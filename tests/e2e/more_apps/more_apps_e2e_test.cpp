@@ -22,6 +22,7 @@
 #include "scenes/start/scene_more.h"
 #include "services/settings.h"
 #include "tests/e2e/more_apps/local_page_server.h"
+#include "tests/scenes/start/scene_more_probe.h"
 #include "tests/support/game_fixture.h"
 
 #ifdef LUKIRA_E2E_X11
@@ -192,15 +193,16 @@ TEST_F(MoreAppsOnScreen, TheListShowsALinkOpensOutsideAndTheExitLinkCloses) {
     ASSERT_TRUE(server.start());
     Settings::instance().set("moreAppsUrl", server.url("/brand/ombira"));
     lk::director::Director::instance().runWithScene(SceneMore::scene().get());
-    SceneMore* first = screen();
-    ASSERT_TRUE(runUntil([&] { return first->isLoaded(); })) << "the list never finished loading";
-    EXPECT_TRUE(first->webView()->isVisible());
-    EXPECT_FALSE(first->loader()->isVisible());
+    SceneMoreProbe first(screen());
+    ASSERT_TRUE(runUntil([&] { return first.isLoaded(); })) << "the list never finished loading";
+    EXPECT_TRUE(first.webView()->isVisible());
+    EXPECT_FALSE(first.loader()->isVisible());
     ASSERT_TRUE(listPainted()) << "the page is not on the screen";
     saveShot("more_apps_shown.png");
 
     display.click(512, 192);
-    ASSERT_TRUE(runUntil([&] { return screen() && screen() != first && screen()->isLoaded(); }));
+    ASSERT_TRUE(runUntil(
+        [&] { return screen() && screen() != first.screen() && SceneMoreProbe(screen()).isLoaded(); }));
     EXPECT_EQ(opened, std::vector<std::string>{kStoreLink});
     EXPECT_EQ(server.requests("/brand/ombira"), 2);
     ASSERT_TRUE(listPainted()) << "the fresh list is not on the screen";
@@ -216,13 +218,13 @@ TEST_F(MoreAppsOnScreen, WithNoServerListeningTheFailureBoxComesAndTheBackKeyLea
     Settings::instance().set(
         "moreAppsUrl", "http://127.0.0.1:" + std::to_string(LocalPageServer::unusedPort()) + "/brand/ombira");
     lk::director::Director::instance().runWithScene(SceneMore::scene().get());
-    SceneMore* more = screen();
+    SceneMoreProbe more(screen());
     ASSERT_TRUE(runUntil([&] { return !messages->shown().empty(); })) << "no failure came";
     EXPECT_EQ(messages->shown()[0].title, "Could not connect to server.\nCheck your internet connection");
     EXPECT_EQ(messages->shown()[0].message, "Connection Failed");
-    EXPECT_EQ(screen(), more);
-    EXPECT_TRUE(more->loader()->isVisible());
-    EXPECT_FALSE(more->webView()->isVisible());
+    EXPECT_EQ(screen(), more.screen());
+    EXPECT_TRUE(more.loader()->isVisible());
+    EXPECT_FALSE(more.webView()->isVisible());
     backKey();
     EXPECT_TRUE(leftForTheMenu());
 }

@@ -17,6 +17,7 @@
 #include "engine/storage/file_utils.h"
 #include "scenes/custom_var.h"
 #include "services/global_var.h"
+#include "tests/scenes/colouring/scene_pilih_gambar_probe.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -38,10 +39,10 @@ protected:
         CustomVar::doTransition = 0;
         GameFixture::TearDown();
     }
-    ScenePilihGambar* open() {
+    ScenePilihGambarProbe open() {
         lk::director::Director::instance().reset();
         lk::director::Director::instance().runWithScene(ScenePilihGambar::scene().get());
-        auto* chooser = dynamic_cast<ScenePilihGambar*>(runningLayer());
+        ScenePilihGambarProbe chooser(dynamic_cast<ScenePilihGambar*>(runningLayer()));
         step(0.6f);  // the first page has shown
         return chooser;
     }
@@ -49,30 +50,30 @@ protected:
 };
 
 TEST_F(ScenePilihGambarTest, TwoQuickTapsTurnOnePageAndTheEndPagesHideTheirArrow) {
-    ScenePilihGambar* chooser = open();
-    ASSERT_NE(chooser, nullptr);
-    EXPECT_FALSE(chooser->buttonPrevious->isVisible());
-    EXPECT_TRUE(chooser->buttonNext->isVisible());
+    ScenePilihGambarProbe chooser = open();
+    ASSERT_NE(chooser.screen(), nullptr);
+    EXPECT_FALSE(chooser.buttonPrevious()->isVisible());
+    EXPECT_TRUE(chooser.buttonNext()->isVisible());
     tapAt(kNext);
     step(0.3f);
     tapAt(kNext);
     step(0.35f);
-    EXPECT_EQ(chooser->page, 2);
-    EXPECT_EQ(chooser->frames[0]->getTag(), 6);
-    EXPECT_TRUE(chooser->buttonPrevious->isVisible());
+    EXPECT_EQ(chooser.page(), 2);
+    EXPECT_EQ(chooser.frame(0)->getTag(), 6);
+    EXPECT_TRUE(chooser.buttonPrevious()->isVisible());
     for (int turn = 0; turn < 3; ++turn) {
         tapAt(kNext);
         step(0.65f);
     }
-    EXPECT_EQ(chooser->page, 5);
-    EXPECT_FALSE(chooser->buttonNext->isVisible());
-    EXPECT_EQ(chooser->frames[5]->getTag(), 29);
-    chooser->ButtonNextCallback(nullptr);  // refused on the last page
-    EXPECT_EQ(chooser->page, 5);
+    EXPECT_EQ(chooser.page(), 5);
+    EXPECT_FALSE(chooser.buttonNext()->isVisible());
+    EXPECT_EQ(chooser.frame(5)->getTag(), 29);
+    chooser.screen()->ButtonNextCallback(nullptr);  // refused on the last page
+    EXPECT_EQ(chooser.page(), 5);
     tapAt({461, 57});
     step(0.65f);
-    EXPECT_EQ(chooser->page, 4);
-    EXPECT_TRUE(chooser->buttonNext->isVisible());
+    EXPECT_EQ(chooser.page(), 4);
+    EXPECT_TRUE(chooser.buttonNext()->isVisible());
 }
 
 // A 5:4 screen shows 960 of the 1024 units: every card and both arrows are
@@ -80,26 +81,26 @@ TEST_F(ScenePilihGambarTest, TwoQuickTapsTurnOnePageAndTheEndPagesHideTheirArrow
 TEST_F(ScenePilihGambarTest, NarrowScreenKeepsEveryCardAndArrowInside) {
     GlobalVar::winSize = {960, 768};
     GlobalVar::relativeSize = {-32, 0};
-    ScenePilihGambar* chooser = open();
-    ASSERT_NE(chooser, nullptr);
-    EXPECT_EQ(chooser->frames[2]->getPosition(), lk::Vec2(856 - 64, 475));
-    EXPECT_EQ(chooser->frames[4]->getPosition(), lk::Vec2(607 - 32, 188));
-    EXPECT_EQ(chooser->buttonNext->getPosition(), lk::Vec2(745 - 32, 57));
+    ScenePilihGambarProbe chooser = open();
+    ASSERT_NE(chooser.screen(), nullptr);
+    EXPECT_EQ(chooser.frame(2)->getPosition(), lk::Vec2(856 - 64, 475));
+    EXPECT_EQ(chooser.frame(4)->getPosition(), lk::Vec2(607 - 32, 188));
+    EXPECT_EQ(chooser.buttonNext()->getPosition(), lk::Vec2(745 - 32, 57));
     step(1.0f);
     for (int k = 0; k < ScenePilihGambar::kSlots; ++k) {
-        lk::Rect box = chooser->frames[k]->getBoundingBox();
+        lk::Rect box = chooser.frame(k)->getBoundingBox();
         EXPECT_GE(box.minX(), 0) << k;
         EXPECT_LE(box.maxX(), 960) << k;
         if (k % 3 != 2) {
-            EXPECT_LT(box.maxX(), chooser->frames[k + 1]->getBoundingBox().minX())
+            EXPECT_LT(box.maxX(), chooser.frame(k + 1)->getBoundingBox().minX())
                 << "cards " << k << " overlap";
         }
     }
-    EXPECT_LE(chooser->buttonNext->getBoundingBox().maxX(), 960);
-    EXPECT_LT(chooser->dots[4]->getBoundingBox().maxX(), chooser->buttonNext->getBoundingBox().minX());
+    EXPECT_LE(chooser.buttonNext()->getBoundingBox().maxX(), 960);
+    EXPECT_LT(chooser.dot(4)->getBoundingBox().maxX(), chooser.buttonNext()->getBoundingBox().minX());
     tapAt({745 - 32, 57});
     step(0.65f);
-    EXPECT_EQ(chooser->page, 2);
+    EXPECT_EQ(chooser.page(), 2);
 }
 
 TEST_F(ScenePilihGambarTest, TouchOpensThePictureUnderTheFingerAtItsEnd) {
@@ -114,29 +115,29 @@ TEST_F(ScenePilihGambarTest, TouchOpensThePictureUnderTheFingerAtItsEnd) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScenePilihGambar* chooser = open();
+        ScenePilihGambarProbe chooser = open();
         sound->clearEvents();
         touchDown(kSlot0.x, kSlot0.y);
-        EXPECT_FLOAT_EQ(chooser->frames[0]->getScale(), 0.85f);
-        EXPECT_FLOAT_EQ(chooser->thumbnails[0]->getScale(), 0.2125f);
-        EXPECT_EQ(chooser->frames[0]->getColor(), lk::Color3B(200, 200, 200));
+        EXPECT_FLOAT_EQ(chooser.frame(0)->getScale(), 0.85f);
+        EXPECT_FLOAT_EQ(chooser.thumbnail(0)->getScale(), 0.2125f);
+        EXPECT_EQ(chooser.frame(0)->getColor(), lk::Color3B(200, 200, 200));
         touchMove(c.end.x, c.end.y);
-        EXPECT_FLOAT_EQ(chooser->frames[0]->getScale(), 1.0f);
+        EXPECT_FLOAT_EQ(chooser.frame(0)->getScale(), 1.0f);
         touchUp(c.end.x, c.end.y);
         if (c.opened < 0) {
-            EXPECT_EQ(chooser->route, 0);
-            EXPECT_FALSE(chooser->freeze);
+            EXPECT_EQ(chooser.route(), 0);
+            EXPECT_FALSE(chooser.freeze());
             EXPECT_EQ(CustomVar::doTransition, 0);
             for (int k = 0; k < ScenePilihGambar::kSlots; ++k) {
-                EXPECT_FLOAT_EQ(chooser->frames[k]->getScale(), 1.0f);
-                EXPECT_EQ(chooser->frames[k]->getColor(), lk::Color3B(255, 255, 255));
+                EXPECT_FLOAT_EQ(chooser.frame(k)->getScale(), 1.0f);
+                EXPECT_EQ(chooser.frame(k)->getColor(), lk::Color3B(255, 255, 255));
             }
             step(0.6f);
             EXPECT_FALSE(lk::director::Director::instance().hasPendingReplacement());
             EXPECT_TRUE(played(lk::sound::SoundEvent::Kind::PlayEffect).empty());
         } else {
             EXPECT_EQ(CustomVar::selected, c.opened);
-            EXPECT_EQ(chooser->route, ScenePilihGambar::kRouteCanvas);
+            EXPECT_EQ(chooser.route(), ScenePilihGambar::kRouteCanvas);
             EXPECT_EQ(CustomVar::doTransition, 1);
             step(0.45f);
             EXPECT_FALSE(lk::director::Director::instance().hasPendingReplacement());
@@ -148,8 +149,8 @@ TEST_F(ScenePilihGambarTest, TouchOpensThePictureUnderTheFingerAtItsEnd) {
 }
 
 TEST_F(ScenePilihGambarTest, TwoFingersOnTwoPicturesOpenOnlyTheFirstLiftedOnce) {
-    ScenePilihGambar* chooser = open();
-    const int first = chooser->frames[0]->getTag();
+    ScenePilihGambarProbe chooser = open();
+    const int first = chooser.frame(0)->getTag();
     sound->clearEvents();
     touchDown(kSlot0.x, kSlot0.y, 1);
     touchDown(kSlot1.x, kSlot1.y, 2);
@@ -157,24 +158,24 @@ TEST_F(ScenePilihGambarTest, TwoFingersOnTwoPicturesOpenOnlyTheFirstLiftedOnce) 
     touchUp(kSlot1.x, kSlot1.y, 2);
     EXPECT_EQ(CustomVar::selected, first);
     EXPECT_EQ(played(lk::sound::SoundEvent::Kind::PlayEffect), std::vector<std::string>{"sfx/touch.ogg"});
-    EXPECT_EQ(chooser->getNumberOfRunningActions(), 1u);  // one closing on its way
+    EXPECT_EQ(chooser.screen()->getNumberOfRunningActions(), 1u);  // one closing on its way
 }
 
 TEST_F(ScenePilihGambarTest, ACancelledTouchOpensNothingAndLeavesThePictureUnpressed) {
-    ScenePilihGambar* chooser = open();
+    ScenePilihGambarProbe chooser = open();
     sound->clearEvents();
     touchDown(kSlot0.x, kSlot0.y);
     lk::director::Director::instance().handleTouchesCancelled({0});
-    EXPECT_FALSE(chooser->pressed);
-    EXPECT_FLOAT_EQ(chooser->frames[0]->getScale(), 1.0f);
-    EXPECT_EQ(chooser->route, 0);
+    EXPECT_FALSE(chooser.pressed());
+    EXPECT_FLOAT_EQ(chooser.frame(0)->getScale(), 1.0f);
+    EXPECT_EQ(chooser.route(), 0);
     EXPECT_TRUE(played(lk::sound::SoundEvent::Kind::PlayEffect).empty());
     tapAt(kSlot1);  // the next touch opens as usual
-    EXPECT_EQ(chooser->route, ScenePilihGambar::kRouteCanvas);
+    EXPECT_EQ(chooser.route(), ScenePilihGambar::kRouteCanvas);
 }
 
 TEST_F(ScenePilihGambarTest, PageIsKeptAcrossAVisitToTheCanvas) {
-    ScenePilihGambar* chooser = open();
+    ScenePilihGambarProbe chooser = open();
     tapAt(kNext);
     step(0.65f);
     tapAt(kSlot1);
@@ -182,9 +183,9 @@ TEST_F(ScenePilihGambarTest, PageIsKeptAcrossAVisitToTheCanvas) {
     step(0.6f);
     EXPECT_EQ(CustomVar::lastPage, 2);
     chooser = open();  // as the canvas's closing would, curtain still closed
-    ASSERT_NE(chooser, nullptr);
-    EXPECT_EQ(chooser->page, 2);
-    EXPECT_EQ(chooser->frames[1]->getTag(), 7);
+    ASSERT_NE(chooser.screen(), nullptr);
+    EXPECT_EQ(chooser.page(), 2);
+    EXPECT_EQ(chooser.frame(1)->getTag(), 7);
     EXPECT_EQ(CustomVar::doTransition, 0);  // the curtain was opened
 }
 
@@ -210,13 +211,13 @@ TEST_F(ScenePilihGambarTest, WorkThumbnailShowsReadableWorkAndNeverABrokenFile) 
             std::ofstream(path) << "not a picture";
         }
         lk::LogCapture log;
-        ScenePilihGambar* chooser = open();
-        ASSERT_NE(chooser, nullptr);
-        EXPECT_EQ(chooser->thumbnails[0]->getOpacity(), c.opacity);
-        EXPECT_FLOAT_EQ(chooser->thumbnails[0]->getScale(), 0.25f);
-        EXPECT_FLOAT_EQ(chooser->frames[0]->getScale(), 1.0f);
+        ScenePilihGambarProbe chooser = open();
+        ASSERT_NE(chooser.screen(), nullptr);
+        EXPECT_EQ(chooser.thumbnail(0)->getOpacity(), c.opacity);
+        EXPECT_FLOAT_EQ(chooser.thumbnail(0)->getScale(), 0.25f);
+        EXPECT_FLOAT_EQ(chooser.frame(0)->getScale(), 1.0f);
         if (c.work == Work::Readable) {
-            EXPECT_FLOAT_EQ(chooser->thumbnails[0]->getContentSize().width, 40);
+            EXPECT_FLOAT_EQ(chooser.thumbnail(0)->getContentSize().width, 40);
         }
         EXPECT_EQ(log.contains("cannot be read"), c.work == Work::Broken);
     }
@@ -232,20 +233,20 @@ TEST_F(ScenePilihGambarTest, APageTurnShowsTheWorkFileAsItIsNow) {
                                                              lk::image::encodePng(picture));
     };
     ASSERT_TRUE(writeWork(40));
-    ScenePilihGambar* chooser = open();
-    ASSERT_NE(chooser, nullptr);
+    ScenePilihGambarProbe chooser = open();
+    ASSERT_NE(chooser.screen(), nullptr);
     const lk::Vec2 kPrevious(461, 57);
     for (int width : {40, 24}) {
         SCOPED_TRACE(width);
         ASSERT_TRUE(writeWork(width));
         tapAt(kNext);
         step(0.7f);
-        ASSERT_EQ(chooser->page, 2);
-        EXPECT_EQ(chooser->thumbnails[0]->getOpacity(), 255);
-        EXPECT_FLOAT_EQ(chooser->thumbnails[0]->getContentSize().width, static_cast<float>(width));
+        ASSERT_EQ(chooser.page(), 2);
+        EXPECT_EQ(chooser.thumbnail(0)->getOpacity(), 255);
+        EXPECT_FLOAT_EQ(chooser.thumbnail(0)->getContentSize().width, static_cast<float>(width));
         tapAt(kPrevious);
         step(0.7f);
-        ASSERT_EQ(chooser->page, 1);
+        ASSERT_EQ(chooser.page(), 1);
     }
     lk::storage::FileUtils::instance().remove(ScenePilihGambar::workFilePath(6));
 }
@@ -255,17 +256,17 @@ TEST_F(ScenePilihGambarTest, ARevisitedPageShowsItsUnchangedWorksWithoutReadingT
     std::fill(picture.bytes().begin(), picture.bytes().end(), 120);
     ASSERT_TRUE(lk::storage::FileUtils::instance().writeBytes(ScenePilihGambar::workFilePath(7),
                                                               lk::image::encodePng(picture)));
-    ScenePilihGambar* chooser = open();
-    ASSERT_NE(chooser, nullptr);
+    ScenePilihGambarProbe chooser = open();
+    ASSERT_NE(chooser.screen(), nullptr);
     tapAt(kNext);
     step(0.7f);
-    lk::nodes::Texture* shown = chooser->thumbnails[1]->getTexture();
+    lk::nodes::Texture* shown = chooser.thumbnail(1)->getTexture();
     ASSERT_NE(shown, nullptr);
     tapAt(lk::Vec2(461, 57));
     step(0.7f);
     tapAt(kNext);
     step(0.7f);
-    EXPECT_EQ(chooser->thumbnails[1]->getTexture(), shown);
+    EXPECT_EQ(chooser.thumbnail(1)->getTexture(), shown);
     EXPECT_EQ(lk::nodes::TextureCache::shared().prefetchedCount(), 0u);
     lk::storage::FileUtils::instance().remove(ScenePilihGambar::workFilePath(7));
 }

@@ -7,6 +7,8 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "scenes/leaving/scene_exit.h"
 #include "services/tavi_audio.h"
+#include "tests/scenes/leaving/scene_bye_probe.h"
+#include "tests/scenes/leaving/scene_exit_probe.h"
 #include "tests/scenes/parents_fixture.h"
 
 using Kind = lk::sound::SoundEvent::Kind;
@@ -14,14 +16,14 @@ using Kind = lk::sound::SoundEvent::Kind;
 class SceneByeTest : public ParentsFixture {};
 
 TEST_F(SceneByeTest, FigureWavesOnWhite) {
-    auto* bye = show<SceneBye>();
-    const auto& children = bye->getChildren();
+    SceneByeProbe bye(show<SceneBye>());
+    const auto& children = bye.screen()->getChildren();
     ASSERT_EQ(children.size(), 2u);
     auto* ground = dynamic_cast<lk::nodes::LayerColor*>(children[0].get());
     ASSERT_NE(ground, nullptr);
     EXPECT_EQ(ground->getColor(), lk::Color3B(255, 255, 255));
     EXPECT_EQ(ground->getOpacity(), 255);
-    auto* figure = bye->figure();
+    auto* figure = bye.figure();
     EXPECT_EQ(figure->getPosition(), lk::Vec2(512, 184));
     EXPECT_EQ(figure->getLocalZOrder(), 2);
     EXPECT_TRUE(figure->isDrawing());
@@ -35,10 +37,10 @@ TEST_F(SceneByeTest, FigureWavesOnWhite) {
 TEST_F(SceneByeTest, ExitButtonLeadsToMusicStopSoundAtPointThreeAndEndAtTwo) {
     auto& director = lk::director::Director::instance();
     TaviAudio::playBackgroundMusic("sfx/theme", true);
-    auto* dialog = show<SceneExit>();
+    SceneExitProbe dialog(show<SceneExit>());
     step(0.5f);
     sound->clearEvents();
-    tapNode(dialog->exitButton());
+    tapNode(dialog.exitButton());
     const std::string touch = "sfx/touch.ogg";
     step(1.0f / 60);  // the farewell starts running, behind the fade
     ASSERT_NE(screen<SceneBye>(), nullptr);

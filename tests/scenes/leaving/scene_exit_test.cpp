@@ -6,6 +6,7 @@
 #include "engine/nodes/menu_item_image.h"
 #include "engine/nodes/sprite.h"
 #include "scenes/leaving/scene_bye.h"
+#include "tests/scenes/leaving/scene_exit_probe.h"
 #include "tests/scenes/parents_fixture.h"
 
 namespace {
@@ -15,21 +16,21 @@ constexpr const char* kTouch = "sfx/touch.ogg";
 class SceneExitTest : public ParentsFixture {};
 
 TEST_F(SceneExitTest, NodesEnterToTheirPlaces) {
-    auto* dialog = show<SceneExit>();
-    EXPECT_EQ(dialog->exitButton()->getPosition(), lk::Vec2(-190, 1010));
-    EXPECT_EQ(dialog->heading()->getOpacity(), 0);
-    EXPECT_EQ(dialog->ratingButton()->getScale(), 0);
+    SceneExitProbe dialog(show<SceneExit>());
+    EXPECT_EQ(dialog.exitButton()->getPosition(), lk::Vec2(-190, 1010));
+    EXPECT_EQ(dialog.heading()->getOpacity(), 0);
+    EXPECT_EQ(dialog.ratingButton()->getScale(), 0);
     step(1.02f);
-    EXPECT_NEAR(dialog->exitButton()->getPositionX(), 110, 0.01);
-    EXPECT_NEAR(dialog->exitButton()->getPositionY(), 710, 0.01);
-    EXPECT_NEAR(dialog->heading()->getPositionY(), 580, 0.01);
-    EXPECT_EQ(dialog->heading()->getOpacity(), 255);
-    EXPECT_NEAR(dialog->ratingButton()->getScale(), 1.0f, 1e-4);
+    EXPECT_NEAR(dialog.exitButton()->getPositionX(), 110, 0.01);
+    EXPECT_NEAR(dialog.exitButton()->getPositionY(), 710, 0.01);
+    EXPECT_NEAR(dialog.heading()->getPositionY(), 580, 0.01);
+    EXPECT_EQ(dialog.heading()->getOpacity(), 255);
+    EXPECT_NEAR(dialog.ratingButton()->getScale(), 1.0f, 1e-4);
     lk::Size panel = lk::nodes::Sprite::create("gfx/PanelNotifikasi.png")->getContentSize();
-    EXPECT_EQ(dialog->closeButton()->getPosition(),
+    EXPECT_EQ(dialog.closeButton()->getPosition(),
               lk::Vec2(512 + panel.width / 2 - 50, 384 + panel.height / 2 - 50));
 
-    auto* rating = dialog->ratingButton();
+    auto* rating = dialog.ratingButton();
     auto* marker = rating->getNormalImage()->getChildren().at(0).get();
     lk::Size b = rating->getContentSize();
     lk::Size m = marker->getBoundingBox().size;
@@ -39,10 +40,10 @@ TEST_F(SceneExitTest, NodesEnterToTheirPlaces) {
 }
 
 TEST_F(SceneExitTest, BackKeyWaitsForTheOpeningThenReturnsToTheTitle) {
-    auto* dialog = show<SceneExit>();
+    SceneExitProbe dialog(show<SceneExit>());
     step(0.38f);
     backKey();
-    tapNode(dialog->closeButton());
+    tapNode(dialog.closeButton());
     EXPECT_TRUE(effects().empty());
     step(0.04f);
     backKey();
@@ -57,28 +58,28 @@ TEST_F(SceneExitTest, BackKeyWaitsForTheOpeningThenReturnsToTheTitle) {
 }
 
 TEST_F(SceneExitTest, RatingButtonCallsTheHostEachTimeFromTheMomentItShows) {
-    auto* dialog = show<SceneExit>();
+    SceneExitProbe dialog(show<SceneExit>());
     step(0.27f);  // grown in, the dialog still frozen
-    ASSERT_TRUE(dialog->isFrozen());
-    tapNode(dialog->ratingButton());
-    tapNode(dialog->ratingButton());
+    ASSERT_TRUE(dialog.freeze());
+    tapNode(dialog.ratingButton());
+    tapNode(dialog.ratingButton());
     ASSERT_EQ(hostCalls.size(), 2u);
     EXPECT_EQ(hostCalls[0].what, "showRate");
     EXPECT_EQ(hostCalls[1].what, "showRate");
     EXPECT_TRUE(effects().empty()) << "the rating button plays no sound";
     step(0.1f);
-    EXPECT_EQ(screen<SceneExit>(), dialog);
+    EXPECT_EQ(screen<SceneExit>(), dialog.screen());
 }
 
 TEST_F(SceneExitTest, ExitButtonWorksAfterTheFreezeWhileStillFlyingIn) {
-    auto* dialog = show<SceneExit>();
+    SceneExitProbe dialog(show<SceneExit>());
     step(0.3f);
-    tapNode(dialog->exitButton());
+    tapNode(dialog.exitButton());
     EXPECT_TRUE(effects().empty());
     step(0.15f);
-    lk::Vec2 place = dialog->exitButton()->getPosition();
+    lk::Vec2 place = dialog.exitButton()->getPosition();
     EXPECT_FALSE(std::abs(place.x - 110) < 0.5f && std::abs(place.y - 710) < 0.5f) << "still moving";
-    tapNode(dialog->exitButton());
+    tapNode(dialog.exitButton());
     EXPECT_EQ(effects(), std::vector<std::string>{kTouch});
     step(0.02f);
     EXPECT_NE(screen<SceneBye>(), nullptr);

@@ -12,6 +12,7 @@
 #include "scenes/parents/scene_persetujuan.h"
 #include "services/global_var.h"
 #include "services/tavi_audio.h"
+#include "tests/scenes/parents/scene_khusus_ortu_probe.h"
 #include "tests/scenes/parents_fixture.h"
 
 using Kind = lk::sound::SoundEvent::Kind;
@@ -32,9 +33,9 @@ TEST_F(SceneKhususOrtuTest, ToggleOpensInTheStateOfTheStoredSwitch) {
     for (const Case& c : {Case{std::nullopt, 1}, Case{true, 1}, Case{false, 0}}) {
         store->remove("MUSIC");
         if (c.stored) TaviAudio::setMusicEnabled(*c.stored);
-        auto* menu = show<SceneKhususOrtu>();
-        ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(menu->musicToggle()->getSelectedIndex(), c.state);
+        SceneKhususOrtuProbe menu(show<SceneKhususOrtu>());
+        ASSERT_NE(menu.screen(), nullptr);
+        EXPECT_EQ(menu.musicToggle()->getSelectedIndex(), c.state);
     }
 }
 
@@ -57,13 +58,13 @@ TEST_F(SceneKhususOrtuTest, MusicSwitchStoresAndTakesEffectAtOnce) {
         TaviAudio::stopBackgroundMusic();
         TaviAudio::setMusicEnabled(c.storedBefore);
         if (c.playing) TaviAudio::playBackgroundMusic(c.playing, true);
-        auto* menu = show<SceneKhususOrtu>();
+        SceneKhususOrtuProbe menu(show<SceneKhususOrtu>());
         step(kOpened);
         sound->clearEvents();
 
-        tapNode(menu->musicToggle());
+        tapNode(menu.musicToggle());
 
-        EXPECT_EQ(menu->musicToggle()->getSelectedIndex(), c.storedAfter ? 1u : 0u);
+        EXPECT_EQ(menu.musicToggle()->getSelectedIndex(), c.storedAfter ? 1u : 0u);
         EXPECT_EQ(store->getBool("MUSIC", !c.storedAfter), c.storedAfter);
         EXPECT_EQ(effects(), std::vector<std::string>{kTouch});
         EXPECT_EQ(sound->eventsOf(Kind::StopMusic).size(), c.stops ? 1u : 0u);
@@ -74,8 +75,8 @@ TEST_F(SceneKhususOrtuTest, MusicSwitchStoresAndTakesEffectAtOnce) {
             EXPECT_TRUE(starts[0].loop);
         }
         EXPECT_EQ(TaviAudio::isBackgroundMusicPlaying(), c.storedAfter);
-        EXPECT_EQ(menu->musicToggle()->getSelectedIndex(), c.storedAfter ? 1u : 0u);
-        EXPECT_EQ(screen<SceneKhususOrtu>(), menu) << "the switch does not leave the screen";
+        EXPECT_EQ(menu.musicToggle()->getSelectedIndex(), c.storedAfter ? 1u : 0u);
+        EXPECT_EQ(screen<SceneKhususOrtu>(), menu.screen()) << "the switch does not leave the screen";
     }
 }
 
@@ -93,28 +94,28 @@ TEST_F(SceneKhususOrtuTest, EntryBringsTheButtonsInToPlacesThatFollowTheWindowWi
         auto& director = lk::director::Director::instance();
         director.setFrameSize(c.width, 768);
         director.setDesignResolution(1024, 768, lk::director::ResolutionPolicy::FixedHeight);
-        auto* menu = show<SceneKhususOrtu>();
-        EXPECT_EQ(menu->musicToggle()->getPosition(), c.toggleStart);
-        EXPECT_EQ(menu->settingsButton()->getPosition(), c.settingsStart);
-        EXPECT_FLOAT_EQ(menu->heading()->getPositionX(), 704 - c.width);
+        SceneKhususOrtuProbe menu(show<SceneKhususOrtu>());
+        EXPECT_EQ(menu.musicToggle()->getPosition(), c.toggleStart);
+        EXPECT_EQ(menu.settingsButton()->getPosition(), c.settingsStart);
+        EXPECT_FLOAT_EQ(menu.heading()->getPositionX(), 704 - c.width);
         step(1.45f);
-        EXPECT_EQ(menu->musicToggle()->getPosition(), c.toggleStart) << "the buttons wait 1.5 s";
+        EXPECT_EQ(menu.musicToggle()->getPosition(), c.toggleStart) << "the buttons wait 1.5 s";
         step(1.15f);
-        EXPECT_NEAR(menu->musicToggle()->getPositionX(), c.toggleRest.x, 0.01);
-        EXPECT_NEAR(menu->settingsButton()->getPositionX(), c.settingsRest.x, 0.01);
-        EXPECT_NEAR(menu->heading()->getPositionX(), 704, 0.01);
-        EXPECT_EQ(menu->heading()->getOpacity(), 255);
-        EXPECT_NEAR(menu->welcomeText()->getPositionY(), 563, 0.01);
-        EXPECT_EQ(menu->welcomeText()->getOpacity(), 255);
+        EXPECT_NEAR(menu.musicToggle()->getPositionX(), c.toggleRest.x, 0.01);
+        EXPECT_NEAR(menu.settingsButton()->getPositionX(), c.settingsRest.x, 0.01);
+        EXPECT_NEAR(menu.heading()->getPositionX(), 704, 0.01);
+        EXPECT_EQ(menu.heading()->getOpacity(), 255);
+        EXPECT_NEAR(menu.welcomeText()->getPositionY(), 563, 0.01);
+        EXPECT_EQ(menu.welcomeText()->getOpacity(), 255);
     }
 }
 
 TEST_F(SceneKhususOrtuTest, SettingsButtonOpensTheGateLeadingToTheAboutPage) {
     CustomVar::persetujuanPath = 0;
-    auto* menu = show<SceneKhususOrtu>();
+    SceneKhususOrtuProbe menu(show<SceneKhususOrtu>());
     step(kOpened);
-    tapNode(menu->settingsButton());
-    tapNode(menu->settingsButton());  // a second tap while closing does nothing
+    tapNode(menu.settingsButton());
+    tapNode(menu.settingsButton());  // a second tap while closing does nothing
     EXPECT_EQ(CustomVar::persetujuanPath, 2);
     EXPECT_EQ(countOf(kTouch), 1u);
     EXPECT_EQ(sound->events().back().kind, Kind::PlayEffect) << "the tap sound comes after the effects stop";
@@ -143,50 +144,50 @@ TEST_F(SceneKhususOrtuTest, CloseButtonAndBackKeyReturnToTheTitle) {
 
 TEST_F(SceneKhususOrtuTest, EffectsSwitchStoresItsStateAndIsHeardOnlyWhenItTurnsOn) {
     store->remove("EFFECT");
-    auto* menu = show<SceneKhususOrtu>();
-    EXPECT_EQ(menu->effectsToggle()->getSelectedIndex(), 1u) << "effects are on until switched off";
+    SceneKhususOrtuProbe menu(show<SceneKhususOrtu>());
+    EXPECT_EQ(menu.effectsToggle()->getSelectedIndex(), 1u) << "effects are on until switched off";
     step(kOpened + 0.3f);
-    EXPECT_NEAR(menu->effectsToggle()->getPositionY(), SceneKhususOrtu::kSwitchesY, 0.01);
+    EXPECT_NEAR(menu.effectsToggle()->getPositionY(), SceneKhususOrtu::kSwitchesY, 0.01);
     sound->clearEvents();
 
-    tapNode(menu->effectsToggle());
+    tapNode(menu.effectsToggle());
     EXPECT_FALSE(store->getBool("EFFECT", true));
     EXPECT_TRUE(effects().empty()) << "switching effects off is silent";
 
-    tapNode(menu->effectsToggle());
+    tapNode(menu.effectsToggle());
     EXPECT_TRUE(store->getBool("EFFECT", false));
     EXPECT_EQ(effects(), std::vector<std::string>{kTouch});
 }
 
 TEST_F(SceneKhususOrtuTest, LanguageSwitchIsStoredAndTheNextScreenIsDrawnInIt) {
     GlobalVar::setLanguage(0);
-    auto* menu = show<SceneKhususOrtu>();
+    SceneKhususOrtuProbe menu(show<SceneKhususOrtu>());
     step(kOpened + 0.3f);
-    lk::nodes::Texture* indonesianPage = menu->welcomeText()->getTexture();
+    lk::nodes::Texture* indonesianPage = menu.welcomeText()->getTexture();
     ASSERT_NE(indonesianPage, nullptr);
-    EXPECT_EQ(menu->languageToggle()->getSelectedIndex(), 0u);
+    EXPECT_EQ(menu.languageToggle()->getSelectedIndex(), 0u);
 
-    tapNode(menu->languageToggle());
+    tapNode(menu.languageToggle());
     EXPECT_EQ(store->getInt("USER_LANG", -1), 1);
     EXPECT_EQ(GlobalVar::language, 1);
-    EXPECT_EQ(menu->welcomeText()->getTexture(), indonesianPage) << "the screen shown keeps its pictures";
+    EXPECT_EQ(menu.welcomeText()->getTexture(), indonesianPage) << "the screen shown keeps its pictures";
 
     // The next screen takes the English sheet laid over the Indonesian one:
     // translated frames come from its page, the others from the usual one.
     tap(60, 708);
     step(0.5f);
-    menu = show<SceneKhususOrtu>();
-    ASSERT_NE(menu, nullptr);
+    menu = SceneKhususOrtuProbe(show<SceneKhususOrtu>());
+    ASSERT_NE(menu.screen(), nullptr);
     auto& textures = lk::nodes::TextureCache::shared();
     auto english = textures.getTextureForKey("en/tpack/SceneKhususOrtu.png");
     ASSERT_TRUE(english) << "the English sheet is loaded";
-    EXPECT_EQ(menu->welcomeText()->getTexture(), english.get());
-    EXPECT_EQ(menu->languageToggle()->getSelectedIndex(), 1u);
-    EXPECT_EQ(static_cast<lk::nodes::Sprite*>(menu->settingsButton()->getNormalImage())->getTexture(),
+    EXPECT_EQ(menu.welcomeText()->getTexture(), english.get());
+    EXPECT_EQ(menu.languageToggle()->getSelectedIndex(), 1u);
+    EXPECT_EQ(static_cast<lk::nodes::Sprite*>(menu.settingsButton()->getNormalImage())->getTexture(),
               textures.getTextureForKey("tpack/SceneKhususOrtu.png").get())
         << "a picture without lettering stays the Indonesian sheet's";
 
-    tapNode(menu->languageToggle());
+    tapNode(menu.languageToggle());
     EXPECT_EQ(store->getInt("USER_LANG", -1), 0);
     GlobalVar::setLanguage(0);
 }

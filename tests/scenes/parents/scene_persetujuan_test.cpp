@@ -10,6 +10,7 @@
 #include "scenes/parents/scene_khusus_ortu.h"
 #include "scenes/parents/scene_settings.h"
 #include "services/global_var.h"
+#include "tests/scenes/parents/scene_persetujuan_probe.h"
 #include "tests/scenes/parents_fixture.h"
 
 using Kind = lk::sound::SoundEvent::Kind;
@@ -43,51 +44,51 @@ unsigned seedFor(const Question& wanted) {
 
 class ScenePersetujuanTest : public ParentsFixture {
 protected:
-    ScenePersetujuan* showGate(const Question& question) {
+    ScenePersetujuanProbe showGate(const Question& question) {
         CustomVar::persetujuanPath = 2;
         lk::setRandomSeed(seedFor(question));
-        auto* gate = show<ScenePersetujuan>();
-        EXPECT_EQ(gate->question(), question);
+        ScenePersetujuanProbe gate(show<ScenePersetujuan>());
+        EXPECT_EQ(gate.question(), question);
         step(kOpened);
         sound->clearEvents();
         return gate;
     }
-    void tapColour(ScenePersetujuan* gate, int colour) { tapNode(gate->colourButton(colour)); }
+    void tapColour(ScenePersetujuanProbe gate, int colour) { tapNode(gate.colourButton(colour)); }
 };
 
 TEST_F(ScenePersetujuanTest, QuestionsNeverRepeatAColour) {
-    auto* gate = show<ScenePersetujuan>();
+    ScenePersetujuanProbe gate(show<ScenePersetujuan>());
     for (int round = 0; round < 300; ++round) {
-        const Question& q = gate->question();
+        const Question& q = gate.question();
         std::set<int> colours(q.begin(), q.end());
         ASSERT_EQ(colours.size(), 3u) << "round " << round;
         for (int c : q) ASSERT_TRUE(c >= 0 && c < ScenePersetujuan::kColourCount);
-        gate->newQuestion();
+        gate.newQuestion();
     }
 }
 
 TEST_F(ScenePersetujuanTest, ButtonsGrowInOneAfterAnother) {
-    auto* gate = show<ScenePersetujuan>();
-    EXPECT_EQ(gate->colourButton(0)->getPosition(), lk::Vec2(223, 260));
-    EXPECT_EQ(gate->colourButton(4)->getPosition(), lk::Vec2(801, 260));
-    for (int k = 0; k < ScenePersetujuan::kColourCount; ++k) EXPECT_EQ(gate->colourButton(k)->getScale(), 0);
+    ScenePersetujuanProbe gate(show<ScenePersetujuan>());
+    EXPECT_EQ(gate.colourButton(0)->getPosition(), lk::Vec2(223, 260));
+    EXPECT_EQ(gate.colourButton(4)->getPosition(), lk::Vec2(801, 260));
+    for (int k = 0; k < ScenePersetujuan::kColourCount; ++k) EXPECT_EQ(gate.colourButton(k)->getScale(), 0);
     step(0.9f);  // red has grown in, yellow and green are growing, purple and blue wait
-    EXPECT_NEAR(gate->colourButton(0)->getScale(), 1.0f, 1e-4);
-    EXPECT_GT(gate->colourButton(1)->getScale(), gate->colourButton(2)->getScale());
-    EXPECT_GT(gate->colourButton(2)->getScale(), 0.0f);
-    EXPECT_EQ(gate->colourButton(3)->getScale(), 0.0f);
-    EXPECT_EQ(gate->colourButton(4)->getScale(), 0.0f);
+    EXPECT_NEAR(gate.colourButton(0)->getScale(), 1.0f, 1e-4);
+    EXPECT_GT(gate.colourButton(1)->getScale(), gate.colourButton(2)->getScale());
+    EXPECT_GT(gate.colourButton(2)->getScale(), 0.0f);
+    EXPECT_EQ(gate.colourButton(3)->getScale(), 0.0f);
+    EXPECT_EQ(gate.colourButton(4)->getScale(), 0.0f);
     step(0.9f);
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(gate->wordSprite(i)->getScale(), 0.85f, 1e-4);
-    EXPECT_NEAR(gate->colourButton(4)->getScale(), 1.0f, 1e-4);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(gate.wordSprite(i)->getScale(), 0.85f, 1e-4);
+    EXPECT_NEAR(gate.colourButton(4)->getScale(), 1.0f, 1e-4);
 }
 
 TEST_F(ScenePersetujuanTest, RightColoursInOrderOpenTheAboutPage) {
-    auto* gate = showGate(kBlueRedGreen);
+    ScenePersetujuanProbe gate = showGate(kBlueRedGreen);
     tapColour(gate, ScenePersetujuan::kBiru);
     tapColour(gate, ScenePersetujuan::kMerah);
-    EXPECT_EQ(gate->progress(), 2);
-    EXPECT_FALSE(gate->isFrozen());
+    EXPECT_EQ(gate.progress(), 2);
+    EXPECT_FALSE(gate.freeze());
     tapColour(gate, ScenePersetujuan::kHijau);
     EXPECT_EQ(countOf(kTouch), 3u);
     EXPECT_EQ(sound->events().back().kind, Kind::PlayEffect) << "the third tap is heard over the fade";
@@ -96,27 +97,27 @@ TEST_F(ScenePersetujuanTest, RightColoursInOrderOpenTheAboutPage) {
 }
 
 TEST_F(ScenePersetujuanTest, WrongTapTurnsTheWordsRedAndAsksAgainAfterADeadTime) {
-    auto* gate = showGate(kBlueRedGreen);
+    ScenePersetujuanProbe gate = showGate(kBlueRedGreen);
     tapColour(gate, ScenePersetujuan::kMerah);
     EXPECT_EQ(countOf(kTouch), 1u) << "the wrong tap is heard";
-    EXPECT_TRUE(gate->isFrozen());
+    EXPECT_TRUE(gate.freeze());
     step(0.21f);
-    EXPECT_EQ(gate->wordSprite(0)->getColor(), lk::Color3B(255, 0, 0));
+    EXPECT_EQ(gate.wordSprite(0)->getColor(), lk::Color3B(255, 0, 0));
     step(0.5f);
-    EXPECT_EQ(gate->wordSprite(0)->getOpacity(), 0);
-    EXPECT_EQ(gate->question(), kBlueRedGreen);
+    EXPECT_EQ(gate.wordSprite(0)->getOpacity(), 0);
+    EXPECT_EQ(gate.question(), kBlueRedGreen);
     step(0.06f);  // 0.77 s: the new words
-    EXPECT_EQ(gate->wordSprite(0)->getColor(), lk::Color3B(255, 255, 255));
-    EXPECT_EQ(gate->wordSprite(0)->getOpacity(), 255);
-    EXPECT_LT(gate->wordSprite(0)->getScale(), 0.1f);
+    EXPECT_EQ(gate.wordSprite(0)->getColor(), lk::Color3B(255, 255, 255));
+    EXPECT_EQ(gate.wordSprite(0)->getOpacity(), 255);
+    EXPECT_LT(gate.wordSprite(0)->getScale(), 0.1f);
     step(0.96f);  // 1.73 s
-    EXPECT_TRUE(gate->isFrozen());
+    EXPECT_TRUE(gate.freeze());
     step(0.04f);
-    EXPECT_FALSE(gate->isFrozen());
+    EXPECT_FALSE(gate.freeze());
 }
 
 TEST_F(ScenePersetujuanTest, TapsDuringTheDeadTimeDoNothing) {
-    auto* gate = showGate(kBlueRedGreen);
+    ScenePersetujuanProbe gate = showGate(kBlueRedGreen);
     tapColour(gate, ScenePersetujuan::kMerah);
     sound->clearEvents();
     for (float wait : {0.1f, 0.7f, 0.9f}) {  // at 0.1, 0.8 and 1.7 s
@@ -126,23 +127,23 @@ TEST_F(ScenePersetujuanTest, TapsDuringTheDeadTimeDoNothing) {
         backKey();
     }
     EXPECT_TRUE(effects().empty());
-    EXPECT_EQ(gate->progress(), 0);
+    EXPECT_EQ(gate.progress(), 0);
     step(0.02f);
-    EXPECT_EQ(screen<ScenePersetujuan>(), gate);
+    EXPECT_EQ(screen<ScenePersetujuan>(), gate.screen());
 }
 
 TEST_F(ScenePersetujuanTest, WrongTapAfterTwoRightOnesStartsTheNewQuestionFromItsFirstWord) {
-    auto* gate = showGate(kBlueRedGreen);
+    ScenePersetujuanProbe gate = showGate(kBlueRedGreen);
     tapColour(gate, ScenePersetujuan::kBiru);
     tapColour(gate, ScenePersetujuan::kMerah);
     tapColour(gate, ScenePersetujuan::kUngu);
     step(1.76f);
-    EXPECT_EQ(gate->progress(), 0);
-    const Question next = gate->question();
+    EXPECT_EQ(gate.progress(), 0);
+    const Question next = gate.question();
     tapColour(gate, next[1]);  // the second word first is wrong again
-    EXPECT_TRUE(gate->isFrozen());
+    EXPECT_TRUE(gate.freeze());
     step(1.76f);
-    for (int c : gate->question()) tapColour(gate, c);
+    for (int c : gate.question()) tapColour(gate, c);
     step(0.02f);
     EXPECT_NE(screen<SceneSettings>(), nullptr);
 }

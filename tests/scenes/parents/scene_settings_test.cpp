@@ -3,6 +3,7 @@
 #include "engine/nodes/menu_item_image.h"
 #include "engine/nodes/sprite.h"
 #include "scenes/parents/scene_khusus_ortu.h"
+#include "tests/scenes/parents/scene_settings_probe.h"
 #include "tests/scenes/parents_fixture.h"
 
 namespace {
@@ -26,7 +27,7 @@ TEST_F(SceneSettingsTest, EachLinkCallsItsHostOperationEveryTimeAndThePageStays)
         {{273, 171}, "showMail", true},
         {{843, 175}, "url https://www.lukira.example", false},
     };
-    auto* page = show<SceneSettings>();
+    SceneSettingsProbe page(show<SceneSettings>());
     step(kOpened);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
@@ -42,7 +43,7 @@ TEST_F(SceneSettingsTest, EachLinkCallsItsHostOperationEveryTimeAndThePageStays)
             EXPECT_EQ(effects().size(), before + 1);
             EXPECT_EQ(effects().back(), kTouch);
             step(0.1f);
-            EXPECT_EQ(screen<SceneSettings>(), page);
+            EXPECT_EQ(screen<SceneSettings>(), page.screen());
         }
     }
 }
@@ -86,14 +87,14 @@ TEST_F(SceneSettingsTest, LinkMarkersSitInTheirCorners) {
 }
 
 TEST_F(SceneSettingsTest, HeadingEntersFromTheLeftWhileTheButtonsGrowInTurn) {
-    auto* page = show<SceneSettings>();
-    EXPECT_FLOAT_EQ(page->heading()->getPositionX(), -320);
-    EXPECT_EQ(page->websiteButton()->getScale(), 0);
+    SceneSettingsProbe page(show<SceneSettings>());
+    EXPECT_FLOAT_EQ(page.heading()->getPositionX(), -320);
+    EXPECT_EQ(page.websiteButton()->getScale(), 0);
     step(1.04f);
-    EXPECT_NEAR(page->heading()->getPositionX(), 704, 0.01);
-    EXPECT_EQ(page->websiteButton()->getScale(), 0) << "the website button waits 1.05 s";
+    EXPECT_NEAR(page.heading()->getPositionX(), 704, 0.01);
+    EXPECT_EQ(page.websiteButton()->getScale(), 0) << "the website button waits 1.05 s";
     step(0.3f);
-    EXPECT_NEAR(page->websiteButton()->getScale(), 1.0f, 1e-4);
+    EXPECT_NEAR(page.websiteButton()->getScale(), 1.0f, 1e-4);
 }
 
 TEST_F(SceneSettingsTest, CloseButtonAndBackKeyReturnToTheParentsMenu) {

@@ -21,6 +21,11 @@
 #include "scenes/parents/scene_khusus_ortu.h"
 #include "scenes/parents/scene_persetujuan.h"
 #include "scenes/parents/scene_settings.h"
+#include "tests/scenes/leaving/scene_bye_probe.h"
+#include "tests/scenes/leaving/scene_exit_probe.h"
+#include "tests/scenes/parents/scene_khusus_ortu_probe.h"
+#include "tests/scenes/parents/scene_persetujuan_probe.h"
+#include "tests/scenes/parents/scene_settings_probe.h"
 #include "tests/scenes/parents_fixture.h"
 
 namespace {
@@ -90,25 +95,25 @@ protected:
 };
 
 TEST_F(ParentsScreensRender, ParentsMenuAtRest) {
-    auto* menu = show<SceneKhususOrtu>();
+    SceneKhususOrtuProbe menu(show<SceneKhususOrtu>());
     step(2.6f);
     auto image = frame();
     save("parents_menu.png", image);
-    expectShows(image, menu->musicToggle(), "music toggle");
-    expectShows(image, menu->settingsButton(), "settings button");
-    expectShows(image, menu->heading(), "heading");
-    expectShows(image, menu->welcomeText(), "welcome text");
+    expectShows(image, menu.musicToggle(), "music toggle");
+    expectShows(image, menu.settingsButton(), "settings button");
+    expectShows(image, menu.heading(), "heading");
+    expectShows(image, menu.welcomeText(), "welcome text");
 }
 
 TEST_F(ParentsScreensRender, GateAtRestAndAfterAWrongTap) {
-    auto* gate = show<ScenePersetujuan>();
+    ScenePersetujuanProbe gate(show<ScenePersetujuan>());
     step(1.8f);
     auto image = frame();
     save("gate.png", image);
     for (int k = 0; k < ScenePersetujuan::kColourCount; ++k)
-        expectShows(image, gate->colourButton(k), "button");
+        expectShows(image, gate.colourButton(k), "button");
     for (int i = 0; i < ScenePersetujuan::kQuestionLength; ++i)
-        expectShows(image, gate->wordSprite(i), "word");
+        expectShows(image, gate.wordSprite(i), "word");
     // A point on each word's white card, left of its lettering.
     auto cardPixel = [](const lk::image::Image& shot, const lk::scene::Node* word) {
         lk::Rect box = worldBox(word, lk::Rect());
@@ -117,47 +122,47 @@ TEST_F(ParentsScreensRender, GateAtRestAndAfterAWrongTap) {
         return shot.pixelAt(x, y);
     };
     for (int i = 0; i < ScenePersetujuan::kQuestionLength; ++i) {
-        lk::Color4B card = cardPixel(image, gate->wordSprite(i));
+        lk::Color4B card = cardPixel(image, gate.wordSprite(i));
         EXPECT_GT(std::min({card.r, card.g, card.b}), 230) << "word " << i << " stands on a white card";
     }
     int wrongColour = 0;
-    while (wrongColour == gate->question()[0]) ++wrongColour;
-    tapNode(gate->colourButton(wrongColour));
+    while (wrongColour == gate.question()[0]) ++wrongColour;
+    tapNode(gate.colourButton(wrongColour));
     step(0.25f);
     auto wrong = frame();
     save("gate_wrong.png", wrong);
     // A wrong tap tints every word red before it fades.
     for (int i = 0; i < ScenePersetujuan::kQuestionLength; ++i) {
-        lk::Color4B card = cardPixel(wrong, gate->wordSprite(i));
+        lk::Color4B card = cardPixel(wrong, gate.wordSprite(i));
         EXPECT_GT(card.r, 200) << "word " << i;
         EXPECT_LT(std::max(card.g, card.b), 120) << "word " << i << " is tinted red";
     }
 }
 
 TEST_F(ParentsScreensRender, AboutPageAtRest) {
-    auto* page = show<SceneSettings>();
+    SceneSettingsProbe page(show<SceneSettings>());
     step(1.4f);
     auto image = frame();
     save("about.png", image);
-    expectShows(image, page->websiteButton(), "website button");
-    expectShows(image, page->heading(), "heading");
+    expectShows(image, page.websiteButton(), "website button");
+    expectShows(image, page.heading(), "heading");
     for (lk::Vec2 place : {lk::Vec2(286, 371), lk::Vec2(512, 371), lk::Vec2(737, 371), lk::Vec2(273, 171)})
         expectShows(image, buttonAt(place), "link button");
 }
 
 TEST_F(ParentsScreensRender, ExitDialogAtRest) {
-    auto* dialog = show<SceneExit>();
+    SceneExitProbe dialog(show<SceneExit>());
     step(1.1f);
     auto image = frame();
     save("exit_dialog.png", image);
-    expectShows(image, dialog->heading(), "heading");
-    expectShows(image, dialog->closeButton(), "close button");
-    expectShows(image, dialog->exitButton(), "exit button");
-    expectShows(image, dialog->ratingButton(), "rating button");
+    expectShows(image, dialog.heading(), "heading");
+    expectShows(image, dialog.closeButton(), "close button");
+    expectShows(image, dialog.exitButton(), "exit button");
+    expectShows(image, dialog.ratingButton(), "rating button");
 }
 
 TEST_F(ParentsScreensRender, FarewellFigureOnWhite) {
-    auto* bye = show<SceneBye>();
+    SceneByeProbe bye(show<SceneBye>());
     step(0.5f);
     auto image = frame();
     save("farewell.png", image);
@@ -165,5 +170,5 @@ TEST_F(ParentsScreensRender, FarewellFigureOnWhite) {
         lk::Color4B c = image.pixelAt(static_cast<int>(corner.x), static_cast<int>(corner.y));
         EXPECT_EQ(c.r + c.g + c.b, 3 * 255) << corner.x << "," << corner.y;
     }
-    expectShows(image, bye->figure(), "figure", lk::Rect(412, 184, 200, 420));
+    expectShows(image, bye.figure(), "figure", lk::Rect(412, 184, 200, 420));
 }

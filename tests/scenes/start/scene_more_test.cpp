@@ -14,6 +14,7 @@
 #include "engine/ui/scripted_web_view_factory.h"
 #include "services/global_var.h"
 #include "services/settings.h"
+#include "tests/scenes/start/scene_more_probe.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -53,9 +54,9 @@ protected:
         lk::ui::setMessageBox(nullptr);
     }
 
-    SceneMore* open() {
+    SceneMoreProbe open() {
         lk::director::Director::instance().runWithScene(SceneMore::scene().get());
-        return screen();
+        return SceneMoreProbe(screen());
     }
     SceneMore* screen() const { return dynamic_cast<SceneMore*>(runningLayer()); }
     ScriptedWebView& view() const { return *factory->last(); }
@@ -67,8 +68,8 @@ protected:
     void settle(int frames = 10) {
         for (int i = 0; i < frames; ++i) frame();
     }
-    bool loaderShown(SceneMore* more) const { return more->loader()->isVisible(); }
-    bool pageShown(SceneMore* more) const { return more->webView() && more->webView()->isVisible(); }
+    bool loaderShown(SceneMoreProbe more) const { return more.loader()->isVisible(); }
+    bool pageShown(SceneMoreProbe more) const { return more.webView() && more.webView()->isVisible(); }
     // Tap sounds played; the title screen reached afterwards plays its own.
     size_t touches() const {
         auto effects = played(Kind::PlayEffect);
@@ -96,8 +97,8 @@ TEST_F(SceneMoreTest, ThePageAddressIsEnglishForEveryLanguageButZero) {
     } cases[] = {{0, kList}, {1, kList + "?lang=en"}, {2, kList + "?lang=en"}, {-1, kList + "?lang=en"}};
     for (const auto& c : cases) {
         GlobalVar::language = c.language;
-        SceneMore* more = open();
-        EXPECT_EQ(more->pageAddress(), c.address) << c.language;
+        SceneMoreProbe more = open();
+        EXPECT_EQ(more.pageAddress(), c.address) << c.language;
         EXPECT_EQ(view().loadedURLs(), std::vector<std::string>{c.address}) << c.language;
     }
     Settings::instance().set("moreAppsUrl", "http://127.0.0.1:8080/brand/ombira");
@@ -108,16 +109,16 @@ TEST_F(SceneMoreTest, ThePageAddressIsEnglishForEveryLanguageButZero) {
 }
 
 TEST_F(SceneMoreTest, TheSetUpBuildsAWhiteGroundATurningTintedLoaderAndAHiddenViewBelowTheCloseBar) {
-    SceneMore* more = open();
-    lk::nodes::Sprite* loader = more->loader();
+    SceneMoreProbe more = open();
+    lk::nodes::Sprite* loader = more.loader();
     EXPECT_EQ(loader->getColor(), lk::Color3B(255, 102, 0));
     EXPECT_EQ(loader->getPosition(), lk::Vec2(512, 384));
     EXPECT_FLOAT_EQ(loader->getScale(), 0.75f);
     EXPECT_EQ(loader->getLocalZOrder(), 10);
-    EXPECT_EQ(more->getChildren().front()->getColor(), lk::Color3B(255, 255, 255));
+    EXPECT_EQ(more.screen()->getChildren().front()->getColor(), lk::Color3B(255, 255, 255));
     EXPECT_EQ(view().frame(), lk::Rect(0, 0, 1024, 768 - SceneMore::kCloseBarHeight));
-    ASSERT_NE(more->closeButton(), nullptr);
-    EXPECT_GT(more->closeButton()->getPosition().y - 50, 768 - SceneMore::kCloseBarHeight)
+    ASSERT_NE(more.closeButton(), nullptr);
+    EXPECT_GT(more.closeButton()->getPosition().y - 50, 768 - SceneMore::kCloseBarHeight)
         << "the close button stands above the page, not under the web view";
     EXPECT_TRUE(view().scalesPageToFit());
     EXPECT_FALSE(view().isVisible());
@@ -134,20 +135,20 @@ TEST_F(SceneMoreTest, TheSetUpBuildsAWhiteGroundATurningTintedLoaderAndAHiddenVi
 TEST_F(SceneMoreTest, ARedirectWhileTheListLoadsKeepsTheLoaderUntilThePageFinishes) {
     const std::string landing = kList + "/landing";
     factory->setScript(kList, {{Step::Navigate, landing}, {Step::Finish, landing}});
-    SceneMore* more = open();
+    SceneMoreProbe more = open();
     for (int navigation = 0; navigation < 2; ++navigation) {
         frame();
         EXPECT_TRUE(loaderShown(more));
         EXPECT_FALSE(pageShown(more));
-        EXPECT_FALSE(more->isLoaded());
+        EXPECT_FALSE(more.isLoaded());
     }
     frame();
     EXPECT_FALSE(loaderShown(more));
     EXPECT_TRUE(pageShown(more));
-    EXPECT_TRUE(more->isLoaded());
+    EXPECT_TRUE(more.isLoaded());
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(view().navigations().back().allowed, true);
-    EXPECT_EQ(screen(), more);
+    EXPECT_EQ(screen(), more.screen());
 }
 
 TEST_F(SceneMoreTest, AFollowedLinkGoesToTheHostAndTheListReloadsInANewScreen) {
@@ -163,21 +164,21 @@ TEST_F(SceneMoreTest, AFollowedLinkGoesToTheHostAndTheListReloadsInANewScreen) {
     };
     for (const auto& c : cases) {
         opened.clear();
-        SceneMore* more = open();
+        SceneMoreProbe more = open();
         settle();
-        ASSERT_TRUE(more->isLoaded());
+        ASSERT_TRUE(more.isLoaded());
         view().followLink(c.link);
         frame();
         EXPECT_EQ(opened, c.opensOutside ? std::vector<std::string>{c.link} : std::vector<std::string>{})
             << c.link;
-        SceneMore* fresh = screen();
-        ASSERT_NE(fresh, nullptr);
-        EXPECT_NE(fresh, more) << c.link;
+        SceneMoreProbe fresh(screen());
+        ASSERT_NE(fresh.screen(), nullptr);
+        EXPECT_NE(fresh.screen(), more.screen()) << c.link;
         EXPECT_FALSE(lk::director::Director::instance().isInTransition());
         EXPECT_EQ(view().loadedURLs(), std::vector<std::string>{kList});
         EXPECT_TRUE(loaderShown(fresh));
         settle();
-        EXPECT_TRUE(fresh->isLoaded());
+        EXPECT_TRUE(fresh.isLoaded());
         EXPECT_EQ(touches(), 0u);
     }
 }
@@ -235,11 +236,11 @@ TEST_F(SceneMoreTest, TheBackKeyPressedTwiceClosesOnceWithOneTap) {
 TEST_F(SceneMoreTest, TheCloseButtonLeavesForTheTitleWhileLoadingOrShown) {
     for (bool loaded : {false, true}) {
         SCOPED_TRACE(loaded ? "page shown" : "still loading");
-        SceneMore* more = open();
+        SceneMoreProbe more = open();
         if (loaded) settle();
-        ASSERT_EQ(more->isLoaded(), loaded);
+        ASSERT_EQ(more.isLoaded(), loaded);
         size_t before = touches();
-        lk::Vec2 at = more->closeButton()->getPosition();
+        lk::Vec2 at = more.closeButton()->getPosition();
         tap(at.x, at.y);
         EXPECT_EQ(touches(), before + 1);
         expectLeftForTheMenu();
@@ -249,17 +250,17 @@ TEST_F(SceneMoreTest, TheCloseButtonLeavesForTheTitleWhileLoadingOrShown) {
 
 TEST_F(SceneMoreTest, AFailureShowsTheBoxAndTheBackKeyStillLeaves) {
     factory->setScript(kList, {{Step::Fail, kList}});
-    SceneMore* more = open();
+    SceneMoreProbe more = open();
     settle();
     ASSERT_EQ(messages->shown().size(), 1u);
     EXPECT_EQ(messages->shown()[0].title, kFailTitle);
     EXPECT_EQ(messages->shown()[0].message, "Connection Failed");
     EXPECT_TRUE(loaderShown(more));
     EXPECT_FALSE(pageShown(more));
-    float turned = more->loader()->getRotation();
+    float turned = more.loader()->getRotation();
     step(0.15f);
-    EXPECT_FLOAT_EQ(more->loader()->getRotation(), turned + 60);
-    EXPECT_EQ(screen(), more);  // no retry, no leaving on its own
+    EXPECT_FLOAT_EQ(more.loader()->getRotation(), turned + 60);
+    EXPECT_EQ(screen(), more.screen());  // no retry, no leaving on its own
     EXPECT_EQ(view().loadedURLs().size(), 1u);
     backKey();
     EXPECT_EQ(touches(), 1u);
@@ -267,15 +268,15 @@ TEST_F(SceneMoreTest, AFailureShowsTheBoxAndTheBackKeyStillLeaves) {
 }
 
 TEST_F(SceneMoreTest, AReloadLoadsTheListAgainWithATap) {
-    SceneMore* more = open();
+    SceneMoreProbe more = open();
     settle();
-    ASSERT_TRUE(more->isLoaded());
-    more->callReload();
-    EXPECT_FALSE(more->isLoaded());
+    ASSERT_TRUE(more.isLoaded());
+    more.screen()->callReload();
+    EXPECT_FALSE(more.isLoaded());
     EXPECT_EQ(touches(), 1u);
     settle();
     EXPECT_EQ(view().loadedURLs(), (std::vector<std::string>{kList, kList}));
-    EXPECT_TRUE(more->isLoaded());
+    EXPECT_TRUE(more.isLoaded());
     EXPECT_TRUE(opened.empty());
 }
 
