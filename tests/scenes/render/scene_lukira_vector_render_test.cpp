@@ -217,7 +217,12 @@ TEST_F(CanvasRenderTest, ThePhotoAndTheBackgroundWorkDrawnOverTwoFramesAreTheScr
         ASSERT_EQ(saved.height(), 768);
         EXPECT_EQ(differingPixels(saved, expected), 0);
         if (c.moment == kStrokesPending) touchUp(460, 600);
-        for (int i = 0; i < 200 && !c.photo && dynamic_cast<SceneLukiraVector*>(runningLayer()); ++i) {
+        // Until the photo's saved step has counted it, or the screen has left.
+        auto done = [&] {
+            return c.photo ? store->getInt("OmbiraLukiraphotoCounter", 0) == 2
+                           : !dynamic_cast<SceneLukiraVector*>(runningLayer());
+        };
+        for (int i = 0; i < 200 && !done(); ++i) {
             lk::render::renderDevice().waitForPendingSaves();
             drawFrame();
         }
