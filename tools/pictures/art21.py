@@ -1,31 +1,53 @@
 #!/usr/bin/env python3
 from kit import *
-# 21: photographer, a girl with two braids under her beret, her camera on its tripod
+import math
+# 21: photographer, a girl with curly hair under her beret, one hand on her
+# camera, which stands on its tripod beside her
 P = Picture(21, 10)
-hx, hy = 512, 404
-# 1 shirt with sleeves, one arm up to the camera
-P.add(1, path("M 470 490 Q 516 478 562 490 Q 596 504 600 540 L 604 620 L 430 620 L 432 540 Q 436 504 470 490 Z"),
-      limb(454, 512, 348, 484, 46, 42), limb(580, 512, 620, 600, 46, 42))
+hx, hy = 548, 404
+
+def curls(cx, cy, rx, ry, grow, bottom, n):
+    """Curly hair round a face: n bumps along an oval grow px outside the face,
+    from the left cheek over the top to the right one, ending at y bottom."""
+    a, b = rx + grow, ry + grow
+    t0 = math.pi + math.asin(min(1.0, (bottom - cy) / b))
+    t1 = -math.asin(min(1.0, (bottom - cy) / b))
+    pts = [(cx + a * math.cos(t0 + (t1 - t0) * i / n), cy - b * math.sin(t0 + (t1 - t0) * i / n)) for i in range(n + 1)]
+    d = ["M %s %s" % (f(pts[0][0]), f(pts[0][1]))]
+    for (x1, y1), (x2, y2) in zip(pts, pts[1:]):
+        mx, my = (x1 + x2) / 2, (y1 + y2) / 2
+        ox, oy = mx - cx, my - cy
+        k = 1 + 0.55 * math.hypot(x2 - x1, y2 - y1) / math.hypot(ox, oy)
+        d.append("Q %s %s %s %s" % (f(cx + ox * k), f(cy + oy * k), f(x2), f(y2)))
+    dy = bottom - cy
+    dx = rx * math.sqrt(max(0.0, 1 - (dy / ry) ** 2))
+    d.append("L %s %s A %s %s 0 1 0 %s %s Z" % (f(cx + dx), f(bottom), f(rx), f(ry), f(cx - dx), f(bottom)))
+    return path(" ".join(d))
+
+# 1 shirt with sleeves, one arm out to the camera
+P.add(1, path("M 506 490 Q 552 478 598 490 Q 632 504 636 540 L 640 620 L 466 620 L 468 540 Q 472 504 506 490 Z"),
+      limb(490, 512, 396, 480, 46, 42), limb(616, 512, 656, 600, 46, 42))
 # 2 trousers, one leg stepping out
-P.add(2, path("M 432 612 L 604 612 L 604 640 L 660 690 L 626 716 L 556 660 L 532 716 L 462 716 Z"))
-# 3 camera: body, lens ring and flash, on a tripod whose legs spread to the floor
-P.add(3, rect(278, 376, 128, 84, 12), rect(300, 356, 44, 24, 6),
-      rect(296, 456, 32, 44, 6), limb(304, 490, 210, 736, 22, 18), limb(312, 494, 312, 742, 22, 18), limb(320, 490, 404, 734, 22, 18))
-P.detail(3, "M 372 418 m -28 0 a 28 28 0 1 0 56 0 a 28 28 0 1 0 -56 0")
-# 4 hair with two braids
-P.add(4, hair_frame(hx, hy, 84, 78, 316, 414, 610, 430), limb(424, 416, 392, 462, 28, 24), ellipse(380, 478, 24, 26, 30), limb(600, 416, 632, 462, 28, 24), ellipse(644, 478, 24, 26, -30))
-# 5 hand under the camera
-P.add(5, ellipse(312, 470, 27, 24))
+P.add(2, path("M 468 612 L 640 612 L 640 640 L 696 690 L 662 716 L 592 660 L 568 716 L 498 716 Z"))
+# 3 camera on its tripod: body, viewfinder and flash on top, the lens looking out
+P.add(3, rect(218, 424, 170, 106, 16), rect(246, 398, 58, 32, 6), rect(326, 406, 38, 24, 4),
+      rect(286, 526, 36, 28, 6), limb(296, 546, 204, 736, 22, 18), limb(304, 550, 304, 742, 22, 18),
+      limb(312, 546, 400, 734, 22, 18))
+P.detail(3, "M 292 477 m -38 0 a 38 38 0 1 0 76 0 a 38 38 0 1 0 -76 0", "M 270 466 Q 276 452 292 450")
+# 4 curly hair
+P.add(4, curls(hx, hy, 84, 78, 26, 452, 9))
+# 5 hand on the camera
+P.add(5, ellipse(388, 470, 26, 28))
 # 6 face
 P.add(6, ellipse(hx, hy, 84, 78))
-# 7 beret
-P.add(7, path("M 420 332 Q 400 270 480 256 Q 560 246 606 286 Q 624 316 604 344 Q 512 326 420 344 Z"), circle(512, 252, 12))
+# 7 beret, tilted, with its stalk
+P.add(7, path("M 456 336 Q 432 276 508 256 Q 590 240 640 280 Q 662 306 642 338 Q 548 320 456 344 Z"), circle(548, 250, 12))
 # 8 vest with pockets
-P.add(8, path("M 470 492 L 500 490 L 504 616 L 434 616 L 436 540 Q 440 504 470 492 Z"), path("M 532 490 L 562 492 Q 594 504 598 540 L 600 616 L 528 616 Z"))
-P.detail(8, "M 446 560 L 492 560 M 540 560 L 588 560")
+P.add(8, path("M 506 492 L 536 490 L 540 616 L 470 616 L 472 540 Q 476 504 506 492 Z"), path("M 568 490 L 598 492 Q 630 504 634 540 L 636 616 L 564 616 Z"))
+P.detail(8, "M 482 560 L 528 560 M 576 560 L 624 560")
 # 9 soles
-P.add(9, rect(444, 712, 96, 30, 10), path("M 602 722 L 666 684 L 682 708 L 618 746 Z"))
+P.add(9, rect(480, 712, 96, 30, 10), path("M 638 722 L 702 684 L 718 708 L 654 746 Z"))
 # 10 shoes
-P.add(10, path("M 460 692 L 532 692 Q 544 706 538 720 L 446 720 Q 440 702 460 692 Z"), path("M 616 686 L 652 664 Q 672 670 674 694 L 614 730 Q 600 714 616 686 Z"))
+P.add(10, path("M 496 692 L 568 692 Q 580 706 574 720 L 482 720 Q 476 702 496 692 Z"), path("M 652 686 L 688 664 Q 708 670 710 694 L 650 730 Q 636 714 652 686 Z"))
 face(P, hx, hy + 8, mood="wink")
 P.write()

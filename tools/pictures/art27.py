@@ -1,16 +1,15 @@
 #!/usr/bin/env python3
 from kit import *
-# 27: builder in a hard hat and a safety vest, a brick in one hand and a trowel in the other
+# 27: builder in a hard hat and a safety vest, a brick in one hand and in the other, held up by its wooden handle, a pointed trowel on a cranked neck
 P = Picture(27, 12)
 hx, hy = 482, 372
 # 1 shirt with sleeves
 P.add(1, path("M 438 446 Q 484 434 530 446 Q 566 460 572 500 L 576 604 L 392 604 L 396 500 Q 400 460 438 446 Z"),
       limb(420, 470, 378, 490, 50, 44), limb(548, 470, 664, 420, 50, 44))
 # 2 stack of bricks
-P.add(2, rect(596, 690, 66, 40, 4), rect(662, 690, 66, 40, 4), rect(628, 650, 66, 40, 4))
-# 3 bucket of cement
-P.add(3, path("M 738 660 L 810 660 L 800 736 L 748 736 Z"))
-P.detail(3, "M 742 676 Q 774 686 806 676")
+P.add(2, rect(590, 690, 58, 40, 4), rect(648, 690, 58, 40, 4), rect(619, 650, 58, 40, 4))
+# 3 bucket with its handle
+P.add(3, path("M 714 674 L 772 674 L 764 736 L 722 736 Z"))
 # 4 trousers
 P.add(4, path("M 396 596 L 572 596 L 578 692 L 496 692 L 484 640 L 472 692 L 390 692 Z"))
 # 5 safety vest
@@ -22,8 +21,22 @@ P.add(6, ellipse(hx, hy, 84, 76))
 P.add(7, rect(320, 508, 92, 44, 6))
 # 8 hand on the brick
 P.add(8, ellipse(372, 500, 25, 23))
-# 9 trowel: blade and handle
-P.add(9, path("M 566 256 L 652 300 L 620 356 Z"), limb(636, 328, 670, 384, 18, 16))
+# 9 trowel, held up by its wooden handle: the thin neck bends aside from the handle's end to the heel of
+# the pointed blade, so the blade runs beside the handle's line, not on it
+import math
+def trowel(u, v, a=math.radians(-68), ox=676, oy=404):
+    """A point of the trowel: u along the handle from the fist towards the tip, v across it."""
+    return (ox + u * math.cos(a) - v * math.sin(a), oy + u * math.sin(a) + v * math.cos(a))
+def tpath(*cmds):
+    out = []
+    for c in cmds:
+        out.append(c if isinstance(c, str) else "%s %s" % tuple(f(t) for t in trowel(*c)))
+    return path(" ".join(out))
+# one outline round the handle, the cranked neck and the blade, the fist over the handle's lower end
+P.add(9, tpath("M", (-4, 15), "L", (66, 15), "Q", (78, 15), (78, 3), "Q", (98, 3), (98, -20), "Q", (98, -31), (108, -31),
+               "L", (108, -6), "Q", (168, -6), (214, -34), "Q", (168, -62), (108, -62), "L", (108, -37),
+               "Q", (92, -37), (92, -20), "Q", (92, -3), (78, -3), "Q", (78, -15), (66, -15), "L", (-4, -15),
+               "Q", (-20, -15), (-20, 0), "Q", (-20, 15), (-4, 15), "Z"))
 # 10 hand on the trowel's handle
 P.add(10, ellipse(676, 400, 25, 24))
 # 11 hard hat: dome, brim and ridge
@@ -32,4 +45,5 @@ P.detail(11, "M 464 220 L 464 300 M 500 220 L 500 300")
 # 12 boots
 P.add(12, path("M 426 684 L 486 684 Q 494 706 488 730 L 412 730 Q 402 706 426 684 Z"), path("M 500 684 L 556 684 Q 582 706 570 730 L 498 730 Q 494 706 500 684 Z"))
 face(P, hx, hy + 6, mood="wink")
+P.line("M 718 676 Q 743 622 768 676")  # the bucket's handle
 P.write()

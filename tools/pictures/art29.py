@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 from kit import *
-# 29: postman, an older man with a moustache, holding up a letter, his bag at his side
+# 29: postman, an older man with a moustache, holding up a letter, his bag at his side, a peaked cap with an envelope badge
 P = Picture(29, 11)
 hx, hy = 526, 352
 # 1 shirt with sleeves
@@ -28,8 +28,12 @@ P.add(9, rect(618, 530, 124, 96, 16))
 P.detail(9, "M 618 566 Q 680 584 742 566")
 # 10 hands: one on the bag, one holding the letter
 P.add(10, ellipse(612, 572, 26, 25), ellipse(408, 516, 26, 25))
-# 11 cap: crown and visor
-P.add(11, path("M 434 300 Q 428 224 526 210 Q 624 220 618 300 Z"), path("M 430 296 L 626 296 Q 640 320 608 326 L 444 326 Q 416 320 430 296 Z"))
+# 11 peaked cap: a flat top wider than the band, the band with an envelope badge, a short visor in front
+P.add(11, path("M 446 266 L 420 234 Q 412 218 434 214 Q 526 202 618 214 Q 640 218 632 234 L 606 266 Z"),
+      rect(440, 258, 172, 44, 4),
+      path("M 434 296 Q 526 284 618 296 Q 628 314 604 320 Q 526 328 448 320 Q 424 314 434 296 Z"))
+P.detail(11, "M 442 260 L 492 260 M 560 260 L 610 260", "M 438 298 Q 526 286 614 298",
+         "M 492 244 L 560 244 L 560 294 M 492 244 L 492 294 M 494 246 L 526 272 L 558 246")
 face(P, hx, hy + 16, mood="moustache", cheeks=False)
 P.fills[:2] = ['<ellipse cx="%s" cy="%s" rx="6.5" ry="8.5"/>' % (hx - 34, hy + 8), '<ellipse cx="%s" cy="%s" rx="6.5" ry="8.5"/>' % (hx + 34, hy + 8)]
 # an older face: a moustache and laugh lines at the eyes
