@@ -354,16 +354,49 @@ void Renderer::beginPass(const Pass& pass) {
     applyContentStencil(pass);
 }
 
+Rect Renderer::scissorPixels(const Pass& pass) {
+    if (pass.scissor.size.empty()) return Rect();
+    const float x0 = static_cast<float>(std::lround(pass.scissor.minX()));
+    const float y0 = static_cast<float>(std::lround(pass.scissor.minY()));
+    return Rect(x0, y0, static_cast<float>(std::lround(pass.scissor.maxX())) - x0,
+                static_cast<float>(std::lround(pass.scissor.maxY())) - y0);
+}
+
 void Renderer::applyScissor(const Pass& pass) {
-    if (pass.scissor.size.empty()) {
+    if (!scissored(pass)) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
     glEnable(GL_SCISSOR_TEST);
-    auto x = static_cast<GLint>(std::lround(pass.scissor.minX()));
-    auto y = static_cast<GLint>(std::lround(pass.scissor.minY()));
-    glScissor(x, y, static_cast<GLsizei>(std::lround(pass.scissor.maxX()) - x),
-              static_cast<GLsizei>(std::lround(pass.scissor.maxY()) - y));
+    const Rect pixels = scissorPixels(pass);
+    glScissor(static_cast<GLint>(pixels.minX()), static_cast<GLint>(pixels.minY()),
+              static_cast<GLsizei>(pixels.size.width), static_cast<GLsizei>(pixels.size.height));
+}
+
+void Renderer::pushScissor(Pass& pass, const Rect& box) {
+    pass.outerScissors.emplace_back(pass.scissor, pass.cut);
+    // The box through the pass's view, widened to whole pixels, inside the
+    // viewport and the scissor already there.
+    Rect pixels;
+    if (!box.size.empty()) {
+        const Rect mapped = pass.view.applyRect(box);
+        float x0 = mapped.minX(), y0 = mapped.minY(), x1 = mapped.maxX(), y1 = mapped.maxY();
+        x0 = std::floor(x0), y0 = std::floor(y0), x1 = std::ceil(x1), y1 = std::ceil(y1);
+        Rect within(0, 0, static_cast<float>(pass.width), static_cast<float>(pass.height));
+        if (scissored(pass)) within = scissorPixels(pass);
+        pixels = Rect(x0, y0, x1 - x0, y1 - y0).intersection(within);
+    }
+    pass.scissor = pixels;
+    pass.cut = true;
+    applyScissor(pass);
+}
+
+void Renderer::popScissor(Pass& pass) {
+    if (pass.outerScissors.empty()) return;
+    pass.scissor = pass.outerScissors.back().first;
+    pass.cut = pass.outerScissors.back().second;
+    pass.outerScissors.pop_back();
+    applyScissor(pass);
 }
 
 void Renderer::drawFullViewport(const Rect& scissored) {
@@ -442,14 +475,7 @@ void Renderer::popClip(Pass& pass) {
     // of the parent's area too.
     const bool inverted = pass.clips.back();
     Rect bounds = pass.clipBounds.back();
-    if (!inverted && !pass.scissor.size.empty()) {
-        // The scissor as applyScissor rounds it.
-        const float x0 = static_cast<float>(std::lround(pass.scissor.minX()));
-        const float y0 = static_cast<float>(std::lround(pass.scissor.minY()));
-        const Rect scissor(x0, y0, static_cast<float>(std::lround(pass.scissor.maxX())) - x0,
-                           static_cast<float>(std::lround(pass.scissor.maxY())) - y0);
-        bounds = bounds.intersection(scissor);
-    }
+    if (!inverted && scissored(pass)) bounds = bounds.intersection(scissorPixels(pass));
     if (inverted || !bounds.size.empty()) {
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glStencilFunc(GL_LESS, parentDepth, 0xFF);
@@ -515,7 +541,7 @@ double clippedTriangleArea(const Vec2 corners[3], float x0, float y0, float x1, 
 double Renderer::viewportFill() const {
     const Pass& pass = passes_.back();
     Rect area(0, 0, static_cast<float>(pass.width), static_cast<float>(pass.height));
-    if (!pass.scissor.size.empty()) area = pass.scissor;
+    if (scissored(pass)) area = scissorPixels(pass);
     return static_cast<double>(area.size.width) * area.size.height;
 }
 
@@ -549,11 +575,13 @@ void Renderer::addToClipBounds(const render::RenderQueue& queue, const render::C
 double Renderer::triangleFill(const render::RenderQueue& queue, const render::Command& command) const {
     const Pass& pass = passes_.back();
     float x0 = 0, y0 = 0, x1 = static_cast<float>(pass.width), y1 = static_cast<float>(pass.height);
-    if (!pass.scissor.size.empty()) {
-        x0 = std::max(x0, pass.scissor.minX());
-        y0 = std::max(y0, pass.scissor.minY());
-        x1 = std::min(x1, pass.scissor.maxX());
-        y1 = std::min(y1, pass.scissor.maxY());
+    if (scissored(pass)) {
+        const Rect pixels = scissorPixels(pass);
+        x0 = std::max(x0, pixels.minX());
+        y0 = std::max(y0, pixels.minY());
+        x1 = std::min(x1, pixels.maxX());
+        y1 = std::min(y1, pixels.maxY());
+        if (x1 <= x0 || y1 <= y0) return 0;
     }
     const std::vector<uint32_t>& indices = queue.indices();
     const std::vector<render::Vertex>& vertices = queue.vertices();
@@ -642,6 +670,12 @@ FrameStats Renderer::execute(render::RenderQueue& queue, const AffineTransform& 
                 break;
             case Kind::Callback:
                 queue.callbacks()[command.callbackIndex]();
+                break;
+            case Kind::PushScissor:
+                pushScissor(passes_.back(), command.box);
+                break;
+            case Kind::PopScissor:
+                popScissor(passes_.back());
                 break;
         }
     }

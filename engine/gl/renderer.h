@@ -114,7 +114,11 @@ private:
         int height = 0;
         AffineTransform view;
         std::vector<bool> clips;  // inverted flag per open clip
-        Rect scissor;             // empty: the whole framebuffer
+        Rect scissor;             // empty: the whole framebuffer, unless `cut`
+        // Set while a pushed scissor holds: `scissor` then holds whole
+        // pixels only, and empty means none at all.
+        bool cut = false;
+        std::vector<std::pair<Rect, bool>> outerScissors = {};  // scissor and cut under each push
         // Per open clip, the pixels its shape's triangles cover (whole
         // pixels, inside the viewport): all a plain clip's pop must reset.
         std::vector<Rect> clipBounds = {};
@@ -141,6 +145,11 @@ private:
     void pushClip(Pass& pass, float alphaThreshold, bool inverted);
     void beginClipContent(Pass& pass);
     void popClip(Pass& pass);
+    void pushScissor(Pass& pass, const Rect& box);
+    void popScissor(Pass& pass);
+    // Whether the pass draws inside a scissor, and which whole pixels.
+    static bool scissored(const Pass& pass) { return pass.cut || !pass.scissor.size.empty(); }
+    static Rect scissorPixels(const Pass& pass);
 
     unsigned program_ = 0;
     int projectionLocation_ = -1;

@@ -1,6 +1,7 @@
 #include "engine/nodes/drawing_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/base/rect.h"
@@ -13,7 +14,8 @@ namespace {
 
 bool sameCommand(const render::Command& a, const render::Command& b) {
     return a.kind == b.kind && a.blend == b.blend && a.texture == b.texture && a.firstIndex == b.firstIndex &&
-           a.indexCount == b.indexCount && a.alphaThreshold == b.alphaThreshold && a.inverted == b.inverted;
+           a.indexCount == b.indexCount && a.alphaThreshold == b.alphaThreshold && a.inverted == b.inverted &&
+           a.box == b.box;
 }
 
 template <typename T>
@@ -32,60 +34,7 @@ bool sameView(const AffineTransform& a, const AffineTransform& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
 }
 
-// The box (world design units) of the pixels whose colour a drawing may
-// change; empty when it changes none. Clip shapes only write the stencil
-// (which each clip resets inside its shape again), and what a clip holds
-// changes colour only inside its shape's box (an inverted one: anywhere).
-Rect boundsOf(const render::RenderQueue& drawing) {
-    using Kind = render::Command::Kind;
-    const Rect anywhere(-1e9f, -1e9f, 2e9f, 2e9f);
-    std::vector<Rect> clips;  // the box each open clip's content is held in
-    Rect shape, bounds;
-    bool shaping = false;
-    auto boxOf = [&drawing](const render::Command& command) {
-        const std::vector<uint32_t>& indices = drawing.indices();
-        const std::vector<render::Vertex>& vertices = drawing.vertices();
-        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        for (uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
-            const render::Vertex& v = vertices[indices[i]];
-            if (i == command.firstIndex) x0 = x1 = v.x, y0 = y1 = v.y;
-            x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
-            y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
-        }
-        return Rect(x0, y0, x1 - x0, y1 - y0);
-    };
-    auto add = [](Rect& into, const Rect& box) {
-        if (box.size.empty()) return;
-        into = into.size.empty() ? box : into.unionWith(box);
-    };
-    for (const render::Command& command : drawing.commands()) {
-        switch (command.kind) {
-            case Kind::PushClip:
-                shaping = true;
-                shape = command.inverted ? anywhere : Rect();
-                break;
-            case Kind::BeginClipContent:
-                shaping = false;
-                clips.push_back(clips.empty() ? shape : shape.intersection(clips.back()));
-                break;
-            case Kind::PopClip:
-                if (!clips.empty()) clips.pop_back();
-                break;
-            case Kind::Triangles: {
-                const Rect box = boxOf(command);
-                if (shaping) {
-                    if (shape.size.width < 1e9f) add(shape, box);
-                } else {
-                    add(bounds, clips.empty() ? box : box.intersection(clips.back()));
-                }
-                break;
-            }
-            default:
-                break;
-        }
-    }
-    return bounds;
-}
+Rect boundsOf(const render::RenderQueue& drawing) { return render::colourBounds(drawing); }
 
 // Whether two boxes share any pixel; edges that touch count, to be safe.
 bool overlap(const Rect& a, const Rect& b) { return !a.size.empty() && !b.size.empty() && a.intersects(b); }
@@ -165,11 +114,10 @@ size_t DrawingCache::drawRun(const std::vector<RefPtr<scene::Node>>& children, s
     // knows whether it changed). The picture holds the members that stood
     // still this frame and the last; the others, and other children that
     // draw, go after the picture where they stand clear of every member
-    // pictured after them, and otherwise the picture ends before them and
-    // the rest draws in place. It also ends before drawing that a picture
+    // pictured after them. The run ends before drawing that a picture
     // cannot stand for (steps, nested targets).
     size_t end = last + 1;
-    std::vector<size_t> pictured, after;
+    std::vector<size_t> pictured, after, looked;
     for (size_t k = first; k <= last; ++k) {
         scene::Node* child = children[k].get();
         if (!isMember(child) && child->drawsNothing()) continue;
@@ -181,50 +129,121 @@ size_t DrawingCache::drawRun(const std::vector<RefPtr<scene::Node>>& children, s
                 command.kind == render::Command::Kind::BeginTarget)
                 end = k;
         if (end <= last) continue;
+        looked.push_back(k);
         const bool still = isMember(child) && !seen.changed && !seen.changedBefore;
         (still ? pictured : after).push_back(k);
     }
     // Forget children no longer in the run.
     for (auto it = seen_.begin(); it != seen_.end();)
         it = it->second.frame == frame_ ? std::next(it) : seen_.erase(it);
-    for (size_t d = 0; d < after.size(); ++d) {
-        const Rect box = boundsOf(seen_[children[after[d]].get()].drawing);
-        bool clear = true;
-        for (size_t m : pictured)
-            if (m > after[d] && overlap(box, boundsOf(seen_[children[m].get()].drawing))) clear = false;
-        if (clear) continue;
-        end = after[d];
-        after.resize(d);
-        pictured.erase(std::remove_if(pictured.begin(), pictured.end(), [end](size_t m) { return m > end; }),
-                       pictured.end());
-        break;
-    }
-    if (pictured.empty()) return kNone;
+    std::unordered_map<size_t, Rect> boxes;
+    for (size_t k : looked) boxes[k] = boundsOf(seen_[children[k].get()].drawing);
 
+    // A child that changed and shares pixels with a member pictured after
+    // it cannot simply go after the picture. Where what changed from there
+    // on covers a small part of the screen, the picture is drawn whole and
+    // that box drawn again: from the picture of the members before the
+    // child, then the children from the child on in place, all cut to the
+    // box. Elsewhere the picture ends before the child and the rest of the
+    // run draws in place.
+    size_t redoFrom = after.size();
+    for (size_t d = 0; d < after.size() && redoFrom == after.size(); ++d)
+        for (size_t m : pictured)
+            if (m > after[d] && overlap(boxes[after[d]], boxes[m])) {
+                redoFrom = d;
+                break;
+            }
+    Rect redo;
+    std::vector<size_t> under;
+    if (redoFrom < after.size()) {
+        const size_t from = after[redoFrom];
+        for (size_t d = redoFrom; d < after.size(); ++d) {
+            const Rect& box = boxes[after[d]];
+            if (!box.size.empty()) redo = redo.size.empty() ? box : redo.unionWith(box);
+        }
+        for (size_t m : pictured)
+            if (m < from) under.push_back(m);
+        const Rect screen(toDesignBox(Rect(0, 0, frame.width, frame.height)));
+        const Rect onScreen = redo.intersection(screen);
+        // The picture under the box must begin with the run's first child
+        // (what covers the screen); a box over much of the screen is
+        // cheaper drawn in place.
+        const bool small = !onScreen.size.empty() && onScreen.size.width * onScreen.size.height <=
+                                                         0.5f * screen.size.width * screen.size.height;
+        if (under.empty() || under.front() != looked.front() || !small || !ready(under_)) {
+            end = from;
+            after.resize(redoFrom);
+            pictured.erase(
+                std::remove_if(pictured.begin(), pictured.end(), [end](size_t m) { return m > end; }),
+                pictured.end());
+            under.clear();
+            redoFrom = after.size();
+        }
+    }
+    if (pictured.empty() || !ready(whole_)) return kNone;
+
+    const int64_t countBefore = queue.vertexCount();
+    int64_t inPlaceVertices = 0;
+    for (size_t k : looked)
+        if (k < end) inPlaceVertices += seen_[children[k].get()].drawing.vertexCount();
+
+    bool redrew = drawPicture(whole_, children, pictured, queue, world, flags);
+    // Each cut to its own box: what it changes (a clip's stencil work
+    // reaches over its whole shape).
+    for (size_t d = 0; d < redoFrom; ++d) {
+        if (boxes[after[d]].size.empty()) continue;
+        queue.pushScissor(boxes[after[d]]);
+        children[after[d]]->visit(queue, world, flags);
+        queue.popScissor();
+    }
+    if (redoFrom < after.size()) {
+        const size_t from = after[redoFrom];
+        ++redos_;
+        queue.pushScissor(redo);
+        redrew = drawPicture(under_, children, under, queue, world, flags) || redrew;
+        for (size_t d = 0; d < redoFrom; ++d)
+            if (overlap(boxes[after[d]], redo)) children[after[d]]->visit(queue, world, flags);
+        for (size_t k : looked)
+            if (k >= from && k < end && overlap(boxes[k], redo)) children[k]->visit(queue, world, flags);
+        queue.popScissor();
+    }
+    ++(redrew ? redraws_ : hits_);
+    // The frame's vertex count is that of the run drawn in place: the
+    // quads are not counted, a redraw not twice.
+    queue.adjustVertexCount(inPlaceVertices - (static_cast<int64_t>(queue.vertexCount()) - countBefore));
+    return end;
+}
+
+Rect DrawingCache::toDesignBox(const Rect& pixels) const {
+    return director::Director::instance().getViewTransform().inverted().applyRect(pixels);
+}
+
+bool DrawingCache::ready(Picture& picture) {
+    const Size frame = director::Director::instance().getFrameSize();
+    const int width = static_cast<int>(frame.width), height = static_cast<int>(frame.height);
+    if (picture.target && picture.target->pixelsWide() == width && picture.target->pixelsHigh() == height)
+        return true;
+    picture.holds = false;
+    picture.target = RenderTexture::create(width, height);
+    return picture.target != nullptr;
+}
+
+bool DrawingCache::drawPicture(Picture& picture, const std::vector<RefPtr<scene::Node>>& children,
+                               const std::vector<size_t>& members, render::RenderQueue& queue,
+                               const AffineTransform& world, uint32_t flags) {
+    const director::Director& director = director::Director::instance();
+    const Size frame = director.getFrameSize();
     const AffineTransform view = director.getViewTransform();
-    if (!target_ || target_->pixelsWide() != width || target_->pixelsHigh() != height) {
-        targetHolds_ = false;
-        target_ = RenderTexture::create(width, height);
-        if (!target_) return kNone;
-    }
-    std::vector<std::pair<const scene::Node*, uint64_t>> picture;
-    int64_t picturedVertices = 0;
-    for (size_t k : pictured) {
-        const Seen& seen = seen_[children[k].get()];
-        picture.emplace_back(children[k].get(), seen.version);
-        picturedVertices += seen.drawing.vertexCount();
-    }
-    const bool redraw = !targetHolds_ || picture != held_ || !sameView(view, heldView_);
+    std::vector<std::pair<const scene::Node*, uint64_t>> held;
+    for (size_t k : members) held.emplace_back(children[k].get(), seen_[children[k].get()].version);
+    const bool redraw = !picture.holds || held != picture.held || !sameView(view, picture.view);
     if (redraw) {
-        queue.beginTarget(target_->target(), view, true, Color4F(0, 0, 0, 0), true);
-        for (size_t k : pictured) children[k]->visit(queue, world, flags);
+        queue.beginTarget(picture.target->target(), view, true, Color4F(0, 0, 0, 0), true);
+        for (size_t k : members) children[k]->visit(queue, world, flags);
         queue.endTarget();
-        std::swap(held_, picture);
-        heldView_ = view;
-        targetHolds_ = true;
-        ++redraws_;
-    } else {
-        ++hits_;
+        std::swap(picture.held, held);
+        picture.view = view;
+        picture.holds = true;
     }
     // The target over the whole framebuffer: its corners through the
     // inverse view, texel for pixel; its rows run bottom-up.
@@ -237,12 +256,9 @@ size_t DrawingCache::drawRun(const std::vector<RefPtr<scene::Node>>& children, s
                                     {corners[1].x, corners[1].y, 1, 0, white},
                                     {corners[2].x, corners[2].y, 1, 1, white},
                                     {corners[3].x, corners[3].y, 0, 1, white}};
-    queue.addQuad(render::renderDevice().targetTexture(target_->target()), render::BlendMode::Normal, quad);
-    // The frame's vertex count is that of the run drawn in place: the
-    // quad is not counted, and neither is a redraw twice.
-    queue.adjustVertexCount(redraw ? -4 : picturedVertices - 4);
-    for (size_t k : after) children[k]->visit(queue, world, flags);
-    return end;
+    queue.addQuad(render::renderDevice().targetTexture(picture.target->target()), render::BlendMode::Normal,
+                  quad);
+    return redraw;
 }
 
 }  // namespace lk::nodes

@@ -12,10 +12,14 @@
 // for changed. The members that changed (strokes following a finger, a
 // tray sliding away) and other children of the run that draw are drawn
 // right after the picture where their drawing stands clear of every member
-// pictured after them; where not, the picture ends before them and the
+// pictured after them. Where not, and what changed from that child on
+// covers at most half the screen, the box of it is drawn again over the
+// picture, cut to that box: from a second target that pictures the members
+// before the child, then the children from it on in place (those that
+// reach into the box). Otherwise the picture ends before the child and the
 // rest of the run draws in place. So the cache follows any change of the
 // covered nodes and costs one full-screen quad a frame while nothing
-// changes.
+// changes, and little more than the changed box while a finger paints.
 //
 // The pixels are those of the children drawn in place: the target has the
 // framebuffer's pixels and view, and the run begins with opaque nodes that
@@ -46,11 +50,13 @@ public:
     void drawSubtree(scene::Node& node, render::RenderQueue& queue, const AffineTransform& world,
                      uint32_t flags) override;
 
-    // Frames that drew the target and then used it; that used it as it
-    // was; that drew the run in place.
+    // Frames that drew a target and then used it; that used the targets as
+    // they were; that drew the run in place.
     uint64_t redraws() const { return redraws_; }
     uint64_t hits() const { return hits_; }
     uint64_t inPlace() const { return inPlace_; }
+    // Frames that drew a box of changed drawing again over the picture.
+    uint64_t redos() const { return redos_; }
 
 private:
     // A child of the run as it drew the last frame.
@@ -63,6 +69,15 @@ private:
         bool changedBefore = false;    // in the frame before that
     };
 
+    // A target of the framebuffer's size and view and what it holds: the
+    // children drawn into it with their versions.
+    struct Picture {
+        RefPtr<RenderTexture> target;
+        std::vector<std::pair<const scene::Node*, uint64_t>> held;
+        AffineTransform view;
+        bool holds = false;
+    };
+
     bool isMember(const scene::Node* child) const { return members_.count(child) != 0; }
     static constexpr size_t kNone = static_cast<size_t>(-1);
     // Draws the children of the run [first, last] that the picture stands
@@ -70,20 +85,28 @@ private:
     // (kNone: all of them).
     size_t drawRun(const std::vector<RefPtr<scene::Node>>& children, size_t first, size_t last,
                    render::RenderQueue& queue, const AffineTransform& world, uint32_t flags);
+    // Makes the picture's target the framebuffer's size; false when it cannot be made.
+    bool ready(Picture& picture);
+    // Draws `members` (children's indices) into `picture` (ready) unless it
+    // holds them as they are, then adds its quad over the framebuffer; true
+    // when it drew them.
+    bool drawPicture(Picture& picture, const std::vector<RefPtr<scene::Node>>& children,
+                     const std::vector<size_t>& members, render::RenderQueue& queue,
+                     const AffineTransform& world, uint32_t flags);
+    // Framebuffer pixels as a box of world design units.
+    Rect toDesignBox(const Rect& pixels) const;
     // Visits `child` into its own record; true when it drew something else than before.
     bool look(scene::Node* child, const AffineTransform& world, uint32_t flags);
 
     std::unordered_set<const scene::Node*> members_;
     std::unordered_map<const scene::Node*, Seen> seen_;
-    RefPtr<RenderTexture> target_;
-    // What the target holds: the members drawn into it with their versions.
-    std::vector<std::pair<const scene::Node*, uint64_t>> held_;
-    AffineTransform heldView_;
-    bool targetHolds_ = false;
+    Picture whole_;  // the members that stand still
+    Picture under_;  // those of them before a changed child drawn again in its box
     uint64_t frame_ = 0;
     uint64_t redraws_ = 0;
     uint64_t hits_ = 0;
     uint64_t inPlace_ = 0;
+    uint64_t redos_ = 0;
 };
 
 }  // namespace lk::nodes

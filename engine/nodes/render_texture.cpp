@@ -1,5 +1,7 @@
 #include "engine/nodes/render_texture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/base/log.h"
@@ -59,20 +61,27 @@ RenderTexture::~RenderTexture() {
     });
 }
 
+void RenderTexture::open(bool clearColor, Color4F clear) {
+    noteDrawnInto();
+    render::RenderQueue& queue = render::renderDevice().deferred();
+    if (clearColor) {
+        const bool transparent = clear.r == 0 && clear.g == 0 && clear.b == 0 && clear.a == 0;
+        drawn_ = transparent ? Rect() : Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_));
+    }
+    openedAt_ = queue.commands().size();
+    open_ = true;
+    queue.beginTarget(target_, AffineTransform::translation(-viewOrigin_.x, -viewOrigin_.y), clearColor,
+                      clear, clearColor);
+}
+
 void RenderTexture::begin() {
     blank_ = false;
-    noteDrawnInto();
-    render::renderDevice().deferred().beginTarget(
-        target_, AffineTransform::translation(-viewOrigin_.x, -viewOrigin_.y), false, Color4F(0, 0, 0, 0),
-        false);
+    open(false, Color4F(0, 0, 0, 0));
 }
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a, float) {
     blank_ = blank_ && r == 0 && g == 0 && b == 0 && a == 0;
-    noteDrawnInto();
-    render::renderDevice().deferred().beginTarget(
-        target_, AffineTransform::translation(-viewOrigin_.x, -viewOrigin_.y), true, Color4F(r, g, b, a),
-        true);
+    open(true, Color4F(r, g, b, a));
 }
 
 void RenderTexture::visit(scene::Node* node) {
@@ -85,7 +94,31 @@ void RenderTexture::visit(scene::Node* node) {
     capturing_ = false;
 }
 
-void RenderTexture::end() { render::renderDevice().deferred().endTarget(); }
+void RenderTexture::end() {
+    render::RenderQueue& queue = render::renderDevice().deferred();
+    const Rect whole(0, 0, static_cast<float>(width_), static_cast<float>(height_));
+    const std::vector<render::Command>& commands = queue.commands();
+    if (!open_ || openedAt_ >= commands.size() ||
+        commands[openedAt_].kind != render::Command::Kind::BeginTarget ||
+        commands[openedAt_].target != target_) {
+        // The drawing is not where it was begun (carried out meanwhile):
+        // it may have reached any pixel.
+        drawn_ = whole;
+    } else {
+        // What was drawn, in the target's pixels, widened to whole ones.
+        const Rect box = render::colourBounds(queue, openedAt_ + 1);
+        if (!box.size.empty()) {
+            const float x0 = std::floor(box.minX() - viewOrigin_.x),
+                        y0 = std::floor(box.minY() - viewOrigin_.y);
+            const float x1 = std::ceil(box.maxX() - viewOrigin_.x),
+                        y1 = std::ceil(box.maxY() - viewOrigin_.y);
+            const Rect pixels = Rect(x0, y0, x1 - x0, y1 - y0).intersection(whole);
+            if (!pixels.size.empty()) drawn_ = drawn_.size.empty() ? pixels : drawn_.unionWith(pixels);
+        }
+    }
+    open_ = false;
+    queue.endTarget();
+}
 
 void RenderTexture::addThrough(scene::Node* content, scene::Node* shape, float alphaThreshold) {
     render::RenderQueue& queue = render::renderDevice().deferred();
@@ -101,6 +134,7 @@ void RenderTexture::addThrough(scene::Node* content, scene::Node* shape, float a
 void RenderTexture::copyFrom(RenderTexture* source) {
     if (!source) return;
     blank_ = source->blank_;
+    drawn_ = source->drawn_;
     noteDrawnInto();
     render::RenderQueue& queue = render::renderDevice().deferred();
     queue.beginTarget(target_, AffineTransform(), true, Color4F(0, 0, 0, 0), true);
@@ -154,9 +188,22 @@ void RenderTexture::draw(render::RenderQueue& queue, const AffineTransform& worl
     if (capturing_) return;
     // The target's rows run bottom-up: flip so the picture stands upright.
     QuadUV uv{0, 1, 1, 0};
-    addLocalQuad(queue, world, Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)), uv,
-                 premultipliedColor(getDisplayedColor(), getDisplayedOpacity()),
+    const Rect whole(0, 0, static_cast<float>(width_), static_cast<float>(height_));
+    // Outside the drawn pixels the target is transparent and the quad
+    // leaves the screen as it is; a texel more on each side holds what
+    // filtering reads from the drawn ones at any scale.
+    Rect shown;
+    if (!drawn_.size.empty())
+        shown = Rect(drawn_.minX() - 1, drawn_.minY() - 1, drawn_.size.width + 2, drawn_.size.height + 2)
+                    .intersection(whole);
+    const bool cut = !(shown == whole);
+    if (cut) {
+        const Rect box = shown.size.empty() ? Rect() : world.applyRect(shown);
+        queue.pushScissor(box);
+    }
+    addLocalQuad(queue, world, whole, uv, premultipliedColor(getDisplayedColor(), getDisplayedOpacity()),
                  render::renderDevice().targetTexture(target_), render::BlendMode::Normal);
+    if (cut) queue.popScissor();
 }
 
 }  // namespace lk::nodes

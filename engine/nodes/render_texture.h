@@ -97,6 +97,10 @@ public:
     // True until anything was drawn into the target (begin, visit): it is
     // then still transparent throughout.
     bool isBlank() const { return blank_; }
+    // The pixels of the target that anything was drawn into since it was
+    // made or last cleared to transparent (whole pixels; empty: none). The
+    // rest is transparent, and the picture draws only over this box.
+    Rect drawnPixels() const { return drawn_; }
     bool drawsNothing() const override { return !isVisible() || (blank_ && childrenDrawNothing()); }
 
     render::TargetHandle target() const { return target_; }
@@ -107,6 +111,7 @@ public:
 
 private:
     void noteDrawnInto();
+    void open(bool clearColor, Color4F clear);
 
     render::TargetHandle target_;
     uint64_t deviceSerial_ = 0;
@@ -115,6 +120,11 @@ private:
     Vec2 viewOrigin_;
     bool capturing_ = false;
     bool blank_ = true;
+    Rect drawn_;
+    // While drawing into the target: where its BeginTarget stands in the
+    // device's deferred queue.
+    size_t openedAt_ = 0;
+    bool open_ = false;
 };
 
 }  // namespace lk::nodes

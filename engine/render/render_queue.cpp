@@ -1,5 +1,7 @@
 #include "engine/render/render_queue.h"
 
+#include <algorithm>
+
 namespace lk::render {
 
 void RenderQueue::addTriangles(TextureHandle texture, BlendMode blend, const Vertex* vertices,
@@ -74,6 +76,19 @@ void RenderQueue::endTarget() {
     commands_.push_back(command);
 }
 
+void RenderQueue::pushScissor(const Rect& box) {
+    Command command;
+    command.kind = Command::Kind::PushScissor;
+    command.box = box;
+    commands_.push_back(command);
+}
+
+void RenderQueue::popScissor() {
+    Command command;
+    command.kind = Command::Kind::PopScissor;
+    commands_.push_back(command);
+}
+
 void RenderQueue::addCallback(std::function<void()> callback) {
     Command command;
     command.kind = Command::Kind::Callback;
@@ -88,6 +103,78 @@ void RenderQueue::clear() {
     indices_.clear();
     callbacks_.clear();
     vertexAdjustment_ = 0;
+}
+
+Rect colourBounds(const RenderQueue& queue, size_t firstCommand, size_t endCommand) {
+    using Kind = Command::Kind;
+    const Rect anywhere(-1e9f, -1e9f, 2e9f, 2e9f);
+    const std::vector<Command>& commands = queue.commands();
+    endCommand = std::min(endCommand, commands.size());
+    // The boxes that hold what is drawn: open clips' shapes and scissors.
+    // A target drawn into from here holds its own drawing until its end.
+    std::vector<Rect> holders;
+    Rect shape, bounds;
+    bool shaping = false;
+    int otherTarget = 0;
+    auto boxOf = [&queue](const Command& command) {
+        const std::vector<uint32_t>& indices = queue.indices();
+        const std::vector<Vertex>& vertices = queue.vertices();
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        for (uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
+            const Vertex& v = vertices[indices[i]];
+            if (i == command.firstIndex) x0 = x1 = v.x, y0 = y1 = v.y;
+            x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+            y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+        }
+        return Rect(x0, y0, x1 - x0, y1 - y0);
+    };
+    auto add = [](Rect& into, const Rect& box) {
+        if (box.size.empty()) return;
+        into = into.size.empty() ? box : into.unionWith(box);
+    };
+    auto hold = [&holders](const Rect& box) {
+        holders.push_back(holders.empty() ? box : box.intersection(holders.back()));
+    };
+    for (size_t k = firstCommand; k < endCommand; ++k) {
+        const Command& command = commands[k];
+        if (otherTarget > 0) {
+            if (command.kind == Kind::BeginTarget) ++otherTarget;
+            if (command.kind == Kind::EndTarget) --otherTarget;
+            continue;
+        }
+        switch (command.kind) {
+            case Kind::BeginTarget:
+                otherTarget = 1;
+                break;
+            case Kind::PushClip:
+                shaping = true;
+                shape = command.inverted ? anywhere : Rect();
+                break;
+            case Kind::BeginClipContent:
+                shaping = false;
+                hold(shape);
+                break;
+            case Kind::PushScissor:
+                hold(command.box);
+                break;
+            case Kind::PopClip:
+            case Kind::PopScissor:
+                if (!holders.empty()) holders.pop_back();
+                break;
+            case Kind::Triangles: {
+                const Rect box = boxOf(command);
+                if (shaping) {
+                    if (shape.size.width < 1e9f) add(shape, box);
+                } else {
+                    add(bounds, holders.empty() ? box : box.intersection(holders.back()));
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    return bounds;
 }
 
 }  // namespace lk::render

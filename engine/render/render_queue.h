@@ -13,6 +13,7 @@
 
 #include "engine/base/affine_transform.h"
 #include "engine/base/color.h"
+#include "engine/base/rect.h"
 #include "engine/base/vec2.h"
 #include "engine/render/handles.h"
 
@@ -37,7 +38,9 @@ struct Command {
         PopClip,
         BeginTarget,  // following commands draw into `target` until EndTarget
         EndTarget,
-        Callback,  // runs `callback` at this point of execution (e.g. save a target)
+        Callback,     // runs `callback` at this point of execution (e.g. save a target)
+        PushScissor,  // following commands up to its PopScissor change only pixels inside `box`
+        PopScissor,
     };
     Kind kind = Kind::Triangles;
     BlendMode blend = BlendMode::Normal;
@@ -54,6 +57,9 @@ struct Command {
     Color4F clearValue{0, 0, 0, 0};
     AffineTransform targetView;  // world design units -> target pixels
     uint32_t callbackIndex = 0;
+    // PushScissor: world design units, widened to whole pixels by the
+    // backend and cut to the boxes pushed before it; empty: no pixel.
+    Rect box;
 };
 
 class RenderQueue {
@@ -73,6 +79,12 @@ public:
     void beginTarget(TargetHandle target, const AffineTransform& targetView, bool clearColor,
                      Color4F clearValue, bool clearDepthStencil);
     void endTarget();
+    // Until the matching popScissor, drawing changes only the pixels
+    // inside `box` (and inside every box pushed before and still open).
+    // Pixels outside it are left exactly as they are, so a drawing cut
+    // this way is the uncut drawing wherever it is drawn at all.
+    void pushScissor(const Rect& box);
+    void popScissor();
     void addCallback(std::function<void()> callback);
 
     const std::vector<Command>& commands() const { return commands_; }
@@ -97,5 +109,13 @@ private:
     std::vector<std::function<void()>> callbacks_;
     int64_t vertexAdjustment_ = 0;
 };
+
+// The box (world design units) of the pixels whose colour the commands
+// [firstCommand, endCommand) of `queue` may change; empty when they change
+// none. Clip shapes only write the stencil (which each clip resets inside
+// its shape again), what a clip holds changes colour only inside its
+// shape's box (an inverted one: anywhere), scissors cut what they hold,
+// and drawing into another target changes none of these pixels.
+Rect colourBounds(const RenderQueue& queue, size_t firstCommand = 0, size_t endCommand = SIZE_MAX);
 
 }  // namespace lk::render

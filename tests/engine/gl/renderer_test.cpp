@@ -176,6 +176,79 @@ TEST_F(RendererTest, CountsTheFillOfTrianglesInsideTheViewAndOfEachClipPop) {
     renderer_->destroyTarget(target);
 }
 
+TEST_F(RendererTest, ScissorsNestWidenToWholePixelsAndLeaveEverythingOutsideAsItWas) {
+    renderer_->setCountFill(true);
+    struct Case {
+        const char* name;
+        lk::AffineTransform view;
+        std::function<void(RenderQueue&)> fill;
+        lk::Rect green;  // framebuffer pixels that turn green; the rest stays red
+        double pixels;   // fill after the red
+    } cases[] = {
+        {"one box", lk::AffineTransform(),
+         [](RenderQueue& q) {
+             q.pushScissor(lk::Rect(10, 20, 8, 4));
+             addRect(q, 0, 0, 64, 64, kGreen);
+             q.popScissor();
+         },
+         lk::Rect(10, 20, 8, 4), 32},
+        {"nested boxes: their common part, then the outer one again", lk::AffineTransform(),
+         [](RenderQueue& q) {
+             q.pushScissor(lk::Rect(0, 0, 20, 20));
+             q.pushScissor(lk::Rect(10, 10, 30, 30));
+             addRect(q, 0, 0, 64, 64, kGreen);
+             q.popScissor();
+             q.popScissor();
+         },
+         lk::Rect(10, 10, 10, 10), 100},
+        {"a box through a scaled view, widened to whole pixels", lk::AffineTransform::scaling(2.0f, 2.0f),
+         [](RenderQueue& q) {
+             q.pushScissor(lk::Rect(5.3f, 5.3f, 2, 2));
+             addRect(q, 0, 0, 64, 64, kGreen);
+             q.popScissor();
+         },
+         lk::Rect(10, 10, 5, 5), 25},
+        {"an empty box lets nothing through", lk::AffineTransform(),
+         [](RenderQueue& q) {
+             q.pushScissor(lk::Rect());
+             addRect(q, 0, 0, 64, 64, kGreen);
+             q.popScissor();
+         },
+         lk::Rect(), 0},
+        {"a clip inside a box keeps no stencil outside it", lk::AffineTransform(),
+         [](RenderQueue& q) {
+             q.pushScissor(lk::Rect(0, 0, 32, 64));
+             q.pushClip(0.0f, true);
+             addRect(q, 20, 0, 20, 64, kRed);
+             q.beginClipContent();
+             q.popClip();
+             q.popScissor();
+             addRect(q, 30, 0, 4, 4, kGreen);
+         },
+         // The shape's part in the box, the inverted clip's two raises and
+         // its reset, all inside the box; then the green.
+         lk::Rect(30, 0, 4, 4), 12 * 64 + 2 * 32 * 64 + 32 * 64 + 16},
+    };
+    for (const Case& c : cases) {
+        RenderQueue queue;
+        queue.pushScissor(lk::Rect(-100, -100, 500, 500));  // the red under the view's whole screen
+        addRect(queue, -100, -100, 500, 500, kRed);
+        queue.popScissor();
+        c.fill(queue);
+        renderer_->drawFrame(queue, c.view, kWidth, kHeight);
+        auto image = renderer_->readFramebuffer(0, 0, kWidth, kHeight);
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const bool inside = !c.green.size.empty() && x >= c.green.minX() && x < c.green.maxX() &&
+                                    y >= c.green.minY() && y < c.green.maxY();
+                if (at(image, x, y) != (inside ? kGreen : kRed)) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << c.name;
+        EXPECT_NEAR(renderer_->lastFrame().scene.filledPixels - kWidth * kHeight, c.pixels, 0.5) << c.name;
+    }
+}
+
 TEST_F(RendererTest, ClipShapeWithThresholdZeroKeepsOnlyPixelsWithAlpha) {
     // A 2x1 texture: left texel transparent, right texel barely opaque (alpha 1).
     lk::image::Image mask(2, 1);

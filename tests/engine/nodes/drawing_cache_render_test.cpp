@@ -161,11 +161,14 @@ TEST_F(DrawingCacheTest, DrawsOthersInTheRunAfterThePictureOnlyWhereTheyStandCle
     between->setPosition(52, 20);
     expectSameAsInPlace(picture, "moved, clear of the strokes");
     EXPECT_EQ(picture.cache->redraws(), redraws);
-    // Over the strokes: the picture ends before it.
+    // Under the strokes: its box is drawn again from a picture of what is
+    // under it (made once), then it and the strokes, cut to the box.
     between->setPosition(10, 0);
-    expectSameAsInPlace(picture, "over the strokes");
-    expectSameAsInPlace(picture, "over the strokes, still");
+    const uint64_t redos = picture.cache->redos();
+    expectSameAsInPlace(picture, "under the strokes");
+    expectSameAsInPlace(picture, "under the strokes, still");
     EXPECT_EQ(picture.cache->redraws(), redraws + 1);
+    EXPECT_EQ(picture.cache->redos(), redos + 2);
 
     // A capture of the tree into a target draws the nodes themselves.
     const uint64_t before = picture.cache->redraws() + picture.cache->hits() + picture.cache->inPlace();
@@ -176,6 +179,44 @@ TEST_F(DrawingCacheTest, DrawsOthersInTheRunAfterThePictureOnlyWhereTheyStandCle
     renderer_->flushNow();
     EXPECT_EQ(picture.cache->redraws() + picture.cache->hits() + picture.cache->inPlace(), before);
     EXPECT_EQ(renderer_->readTarget(shot->target()).pixelAt(54, 63 - 54), Color4B(255, 0, 0, 255));
+}
+
+TEST_F(DrawingCacheTest, RedrawsTheBoxOfAChangeUnderLaterMembersOrDrawsThemInPlace) {
+    enum Outcome { Redo, InPlaceFromIt, AllInPlace };
+    struct Case {
+        const char* name;
+        std::function<void(Picture&)> change;
+        Outcome outcome;
+    } cases[] = {
+        {"the square moves under the strokes", [](Picture& p) { p.square->setPosition(11, 10); }, Redo},
+        {"the square fades under the strokes and the paint",
+         [](Picture& p) { p.square->setOpacity(static_cast<uint8_t>(p.square->getOpacity() - 30)); }, Redo},
+        {"the square grows over more than half the screen",
+         [](Picture& p) { p.square->setContentSize(Size(50, 50)); }, InPlaceFromIt},
+        {"the first node of the run changes", [](Picture& p) { p.white->setColor(Color3B(250, 250, 240)); },
+         AllInPlace},
+    };
+    // At the design's own scale and magnified to a fraction of a pixel.
+    for (float design : {64.0f, 52.0f}) {
+        director::Director::instance().setDesignResolution(design, design,
+                                                           director::ResolutionPolicy::ShowAll);
+        for (const Case& c : cases) {
+            Picture picture;
+            picture.paint(Color4B(0, 200, 0, 200), 24);
+            picture.paint(Color4B(0, 0, 90, 90), 27);
+            picture.strokes->drawSegment(Vec2(5, 15), Vec2(35, 15), 3, Color4F(1, 0.5f, 0, 1));
+            picture.strokes->drawSegment(Vec2(20, 5), Vec2(20, 45), 2, Color4F(0.2f, 0.2f, 0.2f, 0.6f));
+            for (int f = 0; f < 3; ++f) expectSameAsInPlace(picture, "settling");
+            const uint64_t redos = picture.cache->redos(), inPlace = picture.cache->inPlace();
+            c.change(picture);
+            for (int f = 0; f < 2; ++f) expectSameAsInPlace(picture, c.name);
+            EXPECT_EQ(picture.cache->redos() - redos, c.outcome == Redo ? 2u : 0u) << c.name << " " << design;
+            EXPECT_EQ(picture.cache->inPlace() - inPlace, c.outcome == AllInPlace ? 2u : 0u)
+                << c.name << " " << design;
+            for (int f = 0; f < 3; ++f) expectSameAsInPlace(picture, "still again");
+            EXPECT_EQ(picture.cache->redos() - redos, c.outcome == Redo ? 2u : 0u) << c.name << " " << design;
+        }
+    }
 }
 
 }  // namespace

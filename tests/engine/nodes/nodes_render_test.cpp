@@ -160,6 +160,82 @@ TEST_F(NodesTest, BakingTwiceAddsUpAtOnScreenPlacementAndSavesPng) {
     std::filesystem::remove_all(folder);
 }
 
+// The same queue without its scissors: each command's triangles as they are.
+render::RenderQueue uncut(const render::RenderQueue& queue) {
+    render::RenderQueue copy;
+    for (const render::Command& command : queue.commands()) {
+        if (command.kind != render::Command::Kind::Triangles) continue;
+        std::vector<render::Vertex> vertices;
+        std::vector<uint16_t> indices;
+        for (uint32_t i = 0; i < command.indexCount; ++i) {
+            vertices.push_back(queue.vertices()[queue.indices()[command.firstIndex + i]]);
+            indices.push_back(static_cast<uint16_t>(i));
+        }
+        copy.addTriangles(command.texture, command.blend, vertices.data(),
+                          static_cast<uint32_t>(vertices.size()), indices.data(),
+                          static_cast<uint32_t>(indices.size()));
+    }
+    return copy;
+}
+
+TEST_F(NodesTest, ATargetDrawsOnlyOverWhatWasDrawnIntoItAndLooksTheSameAtAnyScale) {
+    auto canvas = RenderTexture::create(40, 30);
+    ASSERT_TRUE(canvas);
+    canvas->setViewOrigin(Vec2(7, 9));
+    canvas->setPosition(27.3f, 24.6f);
+    EXPECT_TRUE(canvas->drawnPixels().size.empty());
+    auto bake = [&](Color4B colour, Rect at) {
+        auto dab = LayerColor::create(colour, at.size.width, at.size.height);
+        dab->setPosition(at.origin);
+        canvas->begin();
+        canvas->visit(dab.get());
+        canvas->end();
+    };
+    // Design (20.5, 14.25) to (25.5, 18.25) on whole pixels of the target.
+    bake(Color4B(0, 90, 0, 120), Rect(20.5f, 14.25f, 5, 4));
+    EXPECT_EQ(canvas->drawnPixels(), Rect(13, 5, 6, 5));
+    bake(Color4B(200, 0, 0, 255), Rect(24, 16, 3, 3));
+    EXPECT_EQ(canvas->drawnPixels(), Rect(13, 5, 7, 5));
+    // Baked through a shape: only inside the shape's box.
+    auto shape = LayerColor::create(Color4B(255, 255, 255, 255), 2, 2);
+    shape->setPosition(30, 30);
+    auto wide = LayerColor::create(Color4B(0, 0, 255, 255), 40, 30);
+    wide->setPosition(7, 9);
+    canvas->addThrough(wide.get(), shape.get());
+    EXPECT_EQ(canvas->drawnPixels(), Rect(13, 5, 12, 18));
+    auto copy = RenderTexture::create(40, 30);
+    copy->copyFrom(canvas.get());
+    EXPECT_EQ(copy->drawnPixels(), canvas->drawnPixels());
+
+    // Cut to those pixels (and a texel round them), the picture is the
+    // whole quad's, magnified, minified or moved by a fraction of a pixel.
+    for (const AffineTransform& view :
+         {AffineTransform(), AffineTransform::scaling(1.25f, 1.25f), AffineTransform::scaling(0.8f, 0.8f),
+          AffineTransform::translation(0.4f, 0.7f).concat(AffineTransform::scaling(1.6f, 1.6f))}) {
+        render::RenderQueue queue;
+        auto ground = LayerColor::create(Color4B(30, 60, 90, 255), 64, 64);
+        ground->visit(queue, AffineTransform(), 0);
+        canvas->visit(queue, AffineTransform(), 0);
+        renderer_->drawFrame(queue, view, kWidth, kHeight);
+        const image::Image cut = renderer_->readFramebuffer(0, 0, kWidth, kHeight);
+        render::RenderQueue whole = uncut(queue);
+        ASSERT_LT(whole.commands().size(), queue.commands().size());
+        renderer_->drawFrame(whole, view, kWidth, kHeight);
+        EXPECT_EQ(cut.bytes(), renderer_->readFramebuffer(0, 0, kWidth, kHeight).bytes()) << view.a;
+    }
+
+    // Cleared to transparent: nothing; to a colour: all of it.
+    canvas->beginWithClear(0, 0, 0, 0);
+    canvas->end();
+    EXPECT_TRUE(canvas->drawnPixels().size.empty());
+    canvas->beginWithClear(0, 0, 0, 1);
+    canvas->end();
+    EXPECT_EQ(canvas->drawnPixels(), Rect(0, 0, 40, 30));
+    render::RenderQueue queue;
+    canvas->visit(queue, AffineTransform(), 0);
+    EXPECT_EQ(queue.commands().size(), 1u);  // not cut at all
+}
+
 TEST_F(NodesTest, ASaveAfterDrawingReadsTheTargetWithTheNextExecutionOnly) {
     auto target = RenderTexture::create(64, 64);
     ASSERT_TRUE(target);

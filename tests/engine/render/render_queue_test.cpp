@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -49,6 +50,10 @@ std::string kindName(Command::Kind kind) {
             return "end target";
         case Command::Kind::Callback:
             return "callback";
+        case Command::Kind::PushScissor:
+            return "push scissor";
+        case Command::Kind::PopScissor:
+            return "pop scissor";
     }
     return "?";
 }
@@ -138,6 +143,63 @@ TEST(RenderQueue, JoinedQuadsIndexTheirOwnVerticesAndOtherCommandsEndABatch) {
     EXPECT_EQ(queue.vertexCount(), 0u);
 }
 
+TEST(RenderQueue, ColourBoundsHoldEveryPixelThatCanChangeColour) {
+    using lk::Rect;
+    auto rect = [](RenderQueue& q, float x, float y, float w, float h) {
+        lk::render::Vertex quad[4];
+        const float xs[4] = {x, x + w, x + w, x}, ys[4] = {y, y, y + h, y + h};
+        for (int i = 0; i < 4; ++i) quad[i].x = xs[i], quad[i].y = ys[i];
+        q.addQuad(TextureHandle(), BlendMode::Normal, quad);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(RenderQueue&)> fill;
+        Rect bounds;
+    } cases[] = {
+        {"nothing", [](RenderQueue&) {}, Rect()},
+        {"two quads", [&](RenderQueue& q) { rect(q, 0, 0, 4, 4), rect(q, 10, 2, 2, 10); },
+         Rect(0, 0, 12, 12)},
+        {"a clip: its content inside its shape's box, the shape itself writes no colour",
+         [&](RenderQueue& q) {
+             q.pushClip(0, false), rect(q, 5, 5, 10, 10), q.beginClipContent();
+             rect(q, 0, 0, 64, 64), q.popClip();
+         },
+         Rect(5, 5, 10, 10)},
+        {"an inverted clip's content may reach anywhere",
+         [&](RenderQueue& q) {
+             q.pushClip(0, true), rect(q, 5, 5, 10, 10), q.beginClipContent();
+             rect(q, 0, 0, 64, 64), q.popClip();
+         },
+         Rect(0, 0, 64, 64)},
+        {"a scissor cuts what it holds, and only that",
+         [&](RenderQueue& q) {
+             q.pushScissor(Rect(2, 2, 4, 4)), rect(q, 0, 0, 64, 64), q.popScissor();
+             rect(q, 20, 20, 1, 1);
+         },
+         Rect(2, 2, 19, 19)},
+        {"an empty scissor lets nothing through",
+         [&](RenderQueue& q) { q.pushScissor(Rect()), rect(q, 0, 0, 64, 64), q.popScissor(); }, Rect()},
+        {"drawing into another target changes none of these pixels",
+         [&](RenderQueue& q) {
+             q.beginTarget(lk::render::TargetHandle(1), AffineTransform(), false, {}, false);
+             rect(q, 0, 0, 64, 64), q.endTarget();
+             rect(q, 1, 1, 1, 1);
+         },
+         Rect(1, 1, 1, 1)},
+    };
+    for (const Case& c : cases) {
+        RenderQueue queue;
+        c.fill(queue);
+        EXPECT_EQ(lk::render::colourBounds(queue), c.bounds) << c.name;
+    }
+    // From a given command on: what a target's drawing holds.
+    RenderQueue queue;
+    rect(queue, 0, 0, 64, 64);
+    queue.beginTarget(lk::render::TargetHandle(1), AffineTransform(), false, {}, false);
+    rect(queue, 3, 4, 5, 6);
+    EXPECT_EQ(lk::render::colourBounds(queue, 2), Rect(3, 4, 5, 6));
+}
+
 TEST_F(NullDeviceTest, AClipDrawsItsShapeThenItsContentBetweenPushAndPop) {
     struct Case {
         const char* name;
@@ -218,8 +280,11 @@ TEST_F(NullDeviceTest, ATargetShowsItsColourTextureButNotInsideItsOwnCapture) {
 
     RenderQueue scene;
     root->visit(scene, AffineTransform(), 0);
-    ASSERT_FALSE(scene.commands().empty());
-    EXPECT_EQ(scene.commands()[0].texture, device().targetTexture(target->target()));
+    // Nothing drawn into it yet: its quad is cut to no pixel at all.
+    ASSERT_EQ(kinds(scene),
+              (std::vector<std::string>{"push scissor", "triangles", "pop scissor", "triangles"}));
+    EXPECT_TRUE(scene.commands()[0].box.size.empty());
+    EXPECT_EQ(scene.commands()[1].texture, device().targetTexture(target->target()));
 
     target->begin();
     target->visit(root.get());
