@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 from kit import *
-# 27: builder in a hard hat and a safety vest, a brick in one hand and in the other, held up by its wooden handle, a pointed trowel on a cranked neck
+# 27: builder in a hard hat and a safety vest, a brick in one hand and in the other, held up by its wooden handle, a round-tipped trowel with a dab of mortar, on a cranked neck
 P = Picture(27, 12)
 hx, hy = 482, 372
 # 1 shirt with sleeves
@@ -22,7 +22,7 @@ P.add(7, rect(320, 508, 92, 44, 6))
 # 8 hand on the brick
 P.add(8, ellipse(372, 500, 25, 23))
 # 9 trowel, held up by its wooden handle: the thin neck bends aside from the handle's end to the heel of
-# the pointed blade, so the blade runs beside the handle's line, not on it
+# the leaf-shaped blade, so the blade runs beside the handle's line, not on it
 import math
 def trowel(u, v, a=math.radians(-68), ox=676, oy=404):
     """A point of the trowel: u along the handle from the fist towards the tip, v across it."""
@@ -34,9 +34,12 @@ def tpath(*cmds):
     return path(" ".join(out))
 # one outline round the handle, the cranked neck and the blade, the fist over the handle's lower end
 P.add(9, tpath("M", (-4, 15), "L", (66, 15), "Q", (78, 15), (78, 3), "Q", (98, 3), (98, -20), "Q", (98, -31), (108, -31),
-               "L", (108, -6), "Q", (168, -6), (214, -34), "Q", (168, -62), (108, -62), "L", (108, -37),
+               "L", (108, -6), "Q", (172, -2), (198, -18), "Q", (214, -34), (198, -50), "Q", (172, -66), (108, -62), "L", (108, -37),
                "Q", (92, -37), (92, -20), "Q", (92, -3), (78, -3), "Q", (78, -15), (66, -15), "L", (-4, -15),
                "Q", (-20, -15), (-20, 0), "Q", (-20, 15), (-4, 15), "Z"))
+# a dab of mortar on the blade
+P.detail(9, tpath("M", (128, -26), "Q", (124, -44), (144, -47), "Q", (160, -56), (174, -43), "Q", (186, -30), (166, -23),
+                  "Q", (148, -16), (128, -26), "Z").split('"')[1])
 # 10 hand on the trowel's handle
 P.add(10, ellipse(676, 400, 25, 24))
 # 11 hard hat: dome, brim and ridge
