@@ -36,7 +36,7 @@ P.add(9, path("M 466 412 L 488 412 L 494 440 L 477 470 L 460 440 Z"))
 # 10 buckle
 P.add(10, rect(452, 578, 50, 44, 6))
 # 11 flag with a little star, on top of its pole
-P.add(11, path("M 692 308 Q 724 290 748 308 Q 764 320 772 314 L 772 396 Q 764 402 748 390 Q 724 372 692 390 Z"))
+P.add(11, path("M 692 308 Q 724 290 748 308 Q 762 320 768 314 L 768 396 Q 762 402 748 390 Q 724 372 692 390 Z"))
 star = []
 for i in range(10):
     r, t = (11 if i % 2 == 0 else 5), math.radians(-90 + 36 * i)
