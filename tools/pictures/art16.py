@@ -1,25 +1,42 @@
 #!/usr/bin/env python3
 from kit import *
-# 16: nurse, a boy in scrubs waving hello, his first-aid bag in the other hand
+import math
+# 16: nurse, a man in a nurse's tunic with a round collar and short sleeves, a fob
+# watch pinned on his chest; he holds out a cup of water and waves hello
 P = Picture(16, 8)
-hx, hy = 505, 330
-# 1 scrubs: top with sleeves, trousers; one arm hangs to the bag, one waves
-P.add(1, path("M 452 424 Q 512 410 572 424 Q 606 436 612 476 L 604 608 L 598 700 L 520 700 L 512 640 L 504 700 L 426 700 L 420 608 L 412 476 Q 418 436 452 424 Z"),
-      limb(452, 462, 376, 474, 56, 46), limb(562, 458, 676, 404, 56, 48), limb(676, 404, 726, 318, 48, 44))
-P.detail(1, "M 512 640 L 512 612", "M 580 448 L 580 472 M 568 460 L 592 460")
-# 2 first-aid bag, held up by the hand gripping its top
-P.add(2, rect(282, 490, 180, 112, 18))
+hx, hy = 500, 330
+
+def forearm(x1, y1, x2, y2, w):
+    """A bare forearm from a sleeve's hem (flat) to the hand (under the hand)."""
+    L = math.hypot(x2 - x1, y2 - y1)
+    nx, ny = -(y2 - y1) / L * w / 2, (x2 - x1) / L * w / 2
+    return poly((x1 + nx, y1 + ny), (x2 + nx, y2 + ny), (x2 - nx, y2 - ny), (x1 - nx, y1 - ny))
+
+# 1 tunic with short sleeves, and the trousers of the same colour
+P.add(1, path("M 450 424 Q 504 412 558 424 Q 592 434 598 472 L 604 612 L 404 612 L 410 472 Q 416 434 450 424 Z"),
+      path("M 420 604 L 590 604 L 594 704 L 514 704 L 504 648 L 494 704 L 414 704 Z"),
+      limb(448, 456, 392, 482, 58, 54), limb(560, 456, 616, 432, 58, 54))
+P.detail(1, "M 404 604 L 604 604", "M 504 648 L 504 624",
+         # the name badge
+         "M 534 478 L 578 478 Q 584 478 584 484 L 584 502 Q 584 508 578 508 L 534 508 Q 528 508 528 502 L 528 484 Q 528 478 534 478 Z")
+# 2 a cup of water he holds out to drink
+P.add(2, poly((240, 350), (320, 350), (310, 434), (250, 434)))
+P.detail(2, "M 242.6 372 Q 261 364 280 372 Q 299 380 317.4 372")
 # 3 face
-P.add(3, ellipse(hx, hy, 92, 84))
-# 4 collar: a V neck
-P.add(4, path("M 458 420 Q 505 410 552 420 L 505 474 Z"))
-# 5 cross on the bag
-P.add(5, path("M 384 512 L 416 512 L 416 530 L 434 530 L 434 560 L 416 560 L 416 578 L 384 578 L 384 560 L 366 560 L 366 530 L 384 530 Z"))
-# 6 hands: one holds the bag's handle, one waves
-P.add(6, ellipse(372, 474, 28, 26), ellipse(734, 300, 27, 30, 20))
-# 7 hair: short, with a side fringe
-P.add(7, path("M 414 318 Q 404 240 470 224 Q 545 208 590 250 Q 606 272 598 320 Q 586 300 566 290 Q 540 300 500 282 Q 480 300 440 300 Q 426 306 414 318 Z"))
+P.add(3, ellipse(hx, hy, 90, 84))
+# 4 round collar
+P.add(4, path("M 446 426 Q 504 484 562 426 L 544 420 Q 504 456 464 420 Z"))
+# 5 fob watch hanging from its pin on the chest
+P.add(5, rect(432, 464, 56, 26, 13), circle(460, 522, 30))
+P.detail(5, "M 460 504 L 460 522 L 474 522", "M 460 494 L 460 499 M 488 522 L 483 522 M 460 550 L 460 545 M 432 522 L 437 522")
+# 6 neck, forearms and hands: one holds the cup, one waves with the hand open
+P.add(6, path("M 474 404 L 534 404 L 534 430 Q 504 452 474 430 Z"),
+      forearm(392, 484, 288, 450, 40), ellipse(280, 440, 29, 27, 10),
+      forearm(618, 430, 664, 356, 40), ellipse(672, 336, 28, 32, 10), ellipse(640, 350, 10, 19, -40))
+P.detail(6, "M 658 306 L 660 318", "M 672 302 L 672 314", "M 686 306 L 684 318")
+# 7 hair: short and tufty, a fringe swept to one side, sideburns
+P.add(7, path("M 410 352 Q 398 282 424 256 Q 432 228 466 230 Q 488 206 520 222 Q 554 210 572 238 Q 604 254 594 300 Q 598 326 590 352 L 582 352 Q 584 310 566 294 Q 536 300 510 282 Q 486 302 446 300 Q 420 312 418 352 Z"))
 # 8 shoes
-P.add(8, ellipse(466, 716, 46, 21), ellipse(558, 716, 46, 21))
+P.add(8, ellipse(456, 718, 46, 21), ellipse(556, 718, 46, 21))
 face(P, hx, hy + 10)
 P.write()

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 from kit import *
 import math
-# 17: footballer, a boy with a foot on the ball beside a small goal, cheering
+# 17: footballer, a boy with a foot on the ball beside a small goal, laughing
 P = Picture(17, 9)
 hx, hy = 510, 330
 # 1 shorts
@@ -29,6 +29,14 @@ P.add(8, ellipse(hx, hy, 90, 84))
 P.detail(8, "M 424 318 Q 444 272 478 286 Q 500 258 530 280 Q 566 264 584 300 Q 598 308 598 330")
 # 9 grass
 P.add(9, path("M 174 740 L 174 722 Q 192 704 212 720 Q 234 704 256 720 Q 278 704 300 722 Q 320 700 340 718 Q 360 700 380 718 Q 400 702 420 720 L 620 720 Q 640 700 660 718 Q 680 702 700 720 Q 716 706 728 722 L 728 740 Z"))
-face(P, hx, hy + 10, mood="laugh", cheeks=False)
+# an open laugh: the upper lip curves with the smile, the mouth opens below it
+# in a wide curve, all of it clear of the chin
+fx, fy = hx, hy + 2
+P.eye(fx - 32, fy), P.eye(fx + 32, fy)
+P.line("M %s %s Q %s %s %s %s" % (f(fx - 6), f(fy + 16), f(fx), f(fy + 23), f(fx + 6), f(fy + 16)))
+P.line("M %s %s Q %s %s %s %s Q %s %s %s %s Q %s %s %s %s Z" % (
+    f(fx - 34), f(fy + 30), f(fx), f(fy + 44), f(fx + 34), f(fy + 30),
+    f(fx + 30), f(fy + 68), f(fx), f(fy + 68), f(fx - 30), f(fy + 68), f(fx - 34), f(fy + 30)))
+# the number on the shirt
 P.line("M 498 470 L 528 470 L 508 506")
 P.write()
