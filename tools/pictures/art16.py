@@ -2,7 +2,7 @@
 from kit import *
 import math
 # 16: nurse, a man in a nurse's tunic with a round collar and short sleeves, a fob
-# watch pinned on his chest; he holds out a cup of water and waves hello
+# watch pinned on his chest and a nurse's cap; he holds out a cup of water and waves hello
 P = Picture(16, 8)
 hx, hy = 500, 330
 
@@ -37,7 +37,9 @@ P.add(6, path("M 474 404 L 534 404 L 534 430 Q 504 452 474 430 Z"),
 P.detail(6, "M 658 306 L 660 318", "M 672 302 L 672 314", "M 686 306 L 684 318")
 # 7 hair: short and tufty, a fringe swept to one side, sideburns
 P.add(7, path("M 410 352 Q 398 282 424 256 Q 432 228 466 230 Q 488 206 520 222 Q 554 210 572 238 Q 604 254 594 300 Q 598 326 590 352 L 582 352 Q 584 310 566 294 Q 536 300 510 282 Q 486 302 446 300 Q 420 312 418 352 Z"))
-# 8 shoes
-P.add(8, ellipse(456, 718, 46, 21), ellipse(556, 718, 46, 21))
+# 8 the white of a nurse's uniform: his cap with its cross, and his shoes
+P.add(8, ellipse(456, 718, 46, 21), ellipse(556, 718, 46, 21),
+      path("M 436 258 Q 500 240 564 258 L 548 196 Q 500 186 452 196 Z"))
+P.detail(8, "M 500 204 L 500 234 M 485 219 L 515 219")
 face(P, hx, hy + 10)
 P.write()
