@@ -58,6 +58,7 @@ struct World {
     bool ok = false;
     double stepMs = 0;      // of the last frame: time and actions, before drawing
     uint32_t vertices = 0;  // drawn by the last frame's scene
+    double fillMpx = 0;     // the last frame's fill, targets and scene, in millions of pixels
 
     World() {
         dir = fs::temp_directory_path() / ("lukira-canvas-bench-" + std::to_string(::getpid()));
@@ -113,6 +114,8 @@ struct World {
         const lk::platform::FrameStats stats = loop.run(1.0f / 60.0f);
         stepMs = stats.stepMs;
         vertices = stats.vertices;
+        const lk::gl::FrameReport& report = renderer->lastFrame();
+        fillMpx = static_cast<double>(report.scene.filledPixels + report.targets.filledPixels) / 1e6;
         renderer->readFramebuffer(0, 0, 1, 1);  // waits for the GPU
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
@@ -443,7 +446,9 @@ void runSequence(benchmark::State& state, bool leave) {
         for (int f = 0; f < 2000; ++f) {
             double ms = w.frame() + (f == 0 ? tap : 0);
             if (f == 0) tapFrame = std::max(tapFrame, ms);
-            if (trace) std::fprintf(stderr, "frame %d %.1f ms (step %.1f)\n", f, ms, w.stepMs);
+            if (trace)
+                std::fprintf(stderr, "frame %d %.1f ms (step %.1f, fill %.2f Mpx)\n", f, ms, w.stepMs,
+                             w.fillMpx);
             if (leave && director.getRunningScene() != scene) {
                 chooser = std::max(chooser, std::max(previous, ms));
                 break;
@@ -546,7 +551,9 @@ void BM_LeavingFrames(benchmark::State& state) {
         for (int f = 0; f < 600 && afterChooser < 60; ++f) {
             double ms = w.frame() + tap;
             tap = 0;
-            if (trace) std::fprintf(stderr, "frame %d %.1f ms (step %.1f)\n", f, ms, w.stepMs);
+            if (trace)
+                std::fprintf(stderr, "frame %d %.1f ms (step %.1f, fill %.2f Mpx)\n", f, ms, w.stepMs,
+                             w.fillMpx);
             all.push_back(ms);
             if (afterChooser >= 0 || director.getRunningScene() != canvas) ++afterChooser;
         }

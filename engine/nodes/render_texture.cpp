@@ -145,6 +145,11 @@ void RenderTexture::copyFrom(RenderTexture* source) {
 
 void RenderTexture::drawQueuedNow() { render::renderDevice().flushNow(); }
 
+void RenderTexture::afterQueuedDrawing(std::function<void()> step) {
+    render::renderDevice().deferred().addCallback(
+        [step = std::move(step)] { render::renderDevice().addCompletion(step); });
+}
+
 void RenderTexture::saveToFile(const std::string& path, bool withAlpha, SaveCompletion completion) {
     render::TargetHandle target = target_;
     render::renderDevice().deferred().addCallback([target, path, withAlpha, completion] {

@@ -57,6 +57,12 @@ public:
     // Carries out the queued drawing into targets (read-backs for saves
     // included) now instead of with the next frame, then the completion steps.
     static void drawQueuedNow();
+    // Runs `step` on the main thread once the drawing queued into targets so
+    // far is carried out: with the device's completion steps of the frame
+    // (or flushNow()) that carries it out. Drawing asked for in `step` is
+    // carried out with the frame after, so work can be spread over frames
+    // in order.
+    static void afterQueuedDrawing(std::function<void()> step);
     // A number that changes whenever anything is asked to be drawn into the
     // target whose colour texture is `texture` (0 for other textures), so a
     // cache of drawing that shows the texture knows when it is stale.

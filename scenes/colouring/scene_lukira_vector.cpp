@@ -280,7 +280,7 @@ void SceneLukiraVector::createCanvases() {
 }
 
 void SceneLukiraVector::cacheStillPicture() {
-    // The screen from the white up to the crayon cap: the background's
+    // The screen from the white up to the part clips: the background's
     // painting and strokes, the part images and the outline, the tray, the
     // restored figure and the parts' paint. What a finger paints and the
     // tray while it slides change, and draw apart from the picture then.
@@ -293,7 +293,11 @@ void SceneLukiraVector::cacheStillPicture() {
         if (node) still.push_back(node);
     still.insert(still.end(), partSprites.begin(), partSprites.end());
     still.push_back(lineArt);
-    still.insert(still.end(), tools.begin(), tools.end());
+    // The crayon cap stands over the part clips, where the photo's dimmer
+    // comes between them: it draws in place, so the picture does not change
+    // when the dimmer comes and goes.
+    for (Sprite* tool : tools)
+        if (tool != crayonCap) still.push_back(tool);
     if (savedFigure) still.push_back(savedFigure);
     still.insert(still.end(), partClips.begin(), partClips.end());
     setSubtreeDrawer(lk::nodes::DrawingCache::create(still));

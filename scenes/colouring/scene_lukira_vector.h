@@ -177,10 +177,23 @@ private:
     // written (or have failed) the screen moves back and the curtain closes.
     void saveWork(lk::image::Image background, lk::image::Image figure);
     void photoSaved(bool written, int number, lk::nodes::RenderTexture* photo);
-    // From the photo's capture until its saved step the screen stands
-    // still: the captured photo is shown in its place, the screen hidden.
-    void holdCapture(lk::nodes::RenderTexture* photo);
-    void endCaptureHold();
+    // Draws the screen as it stands into `target` (cleared first when
+    // `clear`) in two passes, so that no frame draws it whole on top of its
+    // own drawing: the children before the part clips now, the others once
+    // that pass is carried out, with the frame after (both at once while the
+    // process ends). `leaveOut(true)` hides what the capture leaves out
+    // during each pass and `leaveOut(false)` shows it again; `asked` runs
+    // when the second pass is asked for.
+    void drawScreenInTwo(const lk::RefPtr<lk::nodes::RenderTexture>& target, bool clear,
+                         std::function<void(bool)> leaveOut, std::function<void()> asked);
+    // One pass of it: the children before `split` in draw order (or from it
+    // on), without the snapshot's cover.
+    void drawScreenPass(lk::nodes::RenderTexture* target, bool clear, lk::scene::Node* split, bool fromSplit,
+                        const std::function<void(bool)>& leaveOut);
+    // Asks for the second pass still waiting for its frame, if any, now.
+    void drawPendingPassNow();
+    // The opaque white cover that hides the screen while its work is drawn and written.
+    void coverScreen();
     // The figure (parts and outline) cut out of the screen into a target of
     // `width` x `height`, whose centre stands for the outline's centre; the
     // layer is moved for the drawing and left moved (the caller puts it
@@ -252,8 +265,8 @@ private:
     lk::nodes::LayerColor* snapshotCover = nullptr;
     // The whole screen read while leaving, held until the figure is drawn and both are saved.
     lk::RefPtr<lk::nodes::RenderTexture> backgroundShot;
-    // The photo shown in the screen's place while it is written (held by its parent).
-    lk::nodes::RenderTexture* heldCapture = nullptr;
+    // The second pass of a capture of the screen, until it is asked for.
+    std::function<void()> pendingPass;
     int route = 0;
     PaintProgress paintProgress;
     // Whether the touch being followed drew into its part.

@@ -65,6 +65,32 @@ lk::RefPtr<lk::nodes::LayerColor> fullScreenLayer(lk::Color4B colour) {
     return lk::nodes::LayerColor::create(colour, GlobalVar::winSize.width, GlobalVar::winSize.height);
 }
 
+// Draws a node's children before `split` in draw order, or from it on,
+// and the node's own drawing where it falls. The others keep their
+// visibility, so a clip still finds its shape among them.
+class ChildrenInPart : public lk::scene::SubtreeDrawer {
+public:
+    ChildrenInPart(const lk::scene::Node* split, bool fromSplit) : split_(split), fromSplit_(fromSplit) {}
+    void drawSubtree(lk::scene::Node& node, lk::render::RenderQueue& queue, const lk::AffineTransform& world,
+                     uint32_t flags) override {
+        bool beforeSplit = true, drewSelf = false;
+        for (const RefPtr<lk::scene::Node>& child : node.getChildren()) {
+            if (child.get() == split_) beforeSplit = false;
+            const bool inPart = beforeSplit != fromSplit_;
+            if (!drewSelf && child->getLocalZOrder() >= 0) {
+                if (inPart) node.draw(queue, world, flags);
+                drewSelf = true;
+            }
+            if (inPart) child->visit(queue, world, flags);
+        }
+        if (!drewSelf && beforeSplit != fromSplit_) node.draw(queue, world, flags);
+    }
+
+private:
+    const lk::scene::Node* split_;
+    bool fromSplit_;
+};
+
 }  // namespace
 
 // --- restore -----------------------------------------------------------
@@ -179,13 +205,86 @@ void SceneLukiraVector::playClosing() {
     }
     setTrayShown(false);
     for (lk::nodes::Sprite* tile : whiteTiles) tile->setVisible(false);
-    screenShot->begin();
-    screenShot->visit(this);
-    screenShot->end();
+    // From now on the screen shows only the white cover; the screen's
+    // passes leave it out.
+    coverScreen();
     // Written with the figure, as one pair, once the figure is drawn.
     backgroundShot = screenShot;
     workSaving = true;
-    runAction(Sequence::create(DelayTime::create(0.01f), CallFunc::create([this] { catchScreen(1); })));
+    // The figure snapshot begins once the screen's second pass is carried
+    // out, so the first read-back waits for no drawing.
+    drawScreenInTwo(screenShot, false, nullptr, [this] {
+        if (savingForExit) {
+            catchScreen(1);
+            return;
+        }
+        RenderTexture::afterQueuedDrawing([self = RefPtr<SceneLukiraVector>(this)] { self->catchScreen(1); });
+    });
+}
+
+void SceneLukiraVector::coverScreen() {
+    // Covers the visible screen (not the layer's own box, which the figure
+    // snapshot moves) while the work is drawn and written.
+    RefPtr<lk::nodes::LayerColor> cover = fullScreenLayer(lk::Color4B(255, 255, 255, 255));
+    snapshotCover = cover.get();
+    snapshotCover->setPosition(-getPosition());
+    addChild(snapshotCover, 100);
+}
+
+void SceneLukiraVector::drawScreenInTwo(const RefPtr<RenderTexture>& target, bool clear,
+                                        std::function<void(bool)> leaveOut, std::function<void()> asked) {
+    // The white, the tiles and the background's painting; the parts, the
+    // outline and what lies over them: about the same fill each.
+    lk::scene::Node* split = partSprites.empty() ? nullptr : partSprites.front();
+    drawScreenPass(target.get(), clear, split, false, leaveOut);
+    // Until the second pass the screen stands still (the stars, a curtain
+    // on its way), so that it draws them as the first found them. The
+    // screen itself still takes touches: a finger that lifts is not lost.
+    std::vector<RefPtr<lk::scene::Node>> stopped;
+    for (const RefPtr<lk::scene::Node>& child : getChildren()) {
+        if (child->isPaused()) continue;
+        child->pause();
+        stopped.push_back(child);
+    }
+    pendingPass = [this, target, split, leaveOut, asked, stopped] {
+        drawScreenPass(target.get(), false, split, true, leaveOut);
+        for (const RefPtr<lk::scene::Node>& child : stopped) child->resume();
+        if (asked) asked();
+    };
+    if (savingForExit) {
+        drawPendingPassNow();
+        return;
+    }
+    RenderTexture::afterQueuedDrawing(
+        [self = RefPtr<SceneLukiraVector>(this)] { self->drawPendingPassNow(); });
+}
+
+void SceneLukiraVector::drawPendingPassNow() {
+    if (!pendingPass) return;
+    std::function<void()> pass = std::move(pendingPass);
+    pendingPass = nullptr;
+    pass();
+}
+
+void SceneLukiraVector::drawScreenPass(RenderTexture* target, bool clear, lk::scene::Node* split,
+                                       bool fromSplit, const std::function<void(bool)>& leaveOut) {
+    if (leaveOut) leaveOut(true);
+    const bool covered = snapshotCover && snapshotCover->isVisible();
+    if (covered) snapshotCover->setVisible(false);
+    // The screen's own drawer stands aside for the pass (a capture draws
+    // the children in place anyway).
+    RefPtr<lk::scene::SubtreeDrawer> drawer = getSubtreeDrawer();
+    setSubtreeDrawer(lk::makeRef<ChildrenInPart>(split, fromSplit));
+    if (clear) {
+        target->beginWithClear(0, 0, 0, 0, 1);
+    } else {
+        target->begin();
+    }
+    target->visit(this);
+    target->end();
+    setSubtreeDrawer(drawer);
+    if (covered) snapshotCover->setVisible(true);
+    if (leaveOut) leaveOut(false);
 }
 
 void SceneLukiraVector::catchScreen(int) {
@@ -201,16 +300,12 @@ void SceneLukiraVector::catchScreen(int) {
         backgroundShot = nullptr;
         workSaving = false;
         setPosition(0, 0);
+        snapshotCover->setVisible(false);
         finishLeaving();
         return;
     }
-
-    // Covers the visible screen (not the moved layer's own box) while the
-    // file is written.
-    RefPtr<lk::nodes::LayerColor> cover = fullScreenLayer(lk::Color4B(255, 255, 255, 255));
-    snapshotCover = cover.get();
+    // The cover stays over the visible screen.
     snapshotCover->setPosition(-getPosition());
-    addChild(snapshotCover, 100);
 
     // The figure is the screen as saved, cut to the parts and the outline.
     // One step a frame, from the next: no frame draws more than one pass,
@@ -300,8 +395,8 @@ void SceneLukiraVector::saveBeforeExit() {
     LK_LOGI(kTag, "saving picture %d before the game ends", canvas->picture);
     // Nobody watches the last frames: the snapshot's steps all run in one.
     canvas->savingForExit = true;
-    // The work is drawn from the screen itself, not from a photo held on it.
-    canvas->endCaptureHold();
+    // A photo being drawn is finished first, with the screen as it took it.
+    canvas->drawPendingPassNow();
     canvas->playClosing();
 }
 
@@ -370,52 +465,32 @@ void SceneLukiraVector::ButtonCaptureCallback(lk::scene::Node*) {
         TaviAudio::playEffect("sfx/touch");
         return;
     }
-    setTrayShown(false);
-    sparkles->setVisible(false);
     // A stored counter below 1 starts again at 1; at the largest int it
     // stays there rather than wrapping to negative numbers.
     const int number = std::max(1, lk::storage::keyValueStore().getInt(kPhotoCounterKey, 1));
-    // The screen as it is now goes into the photo with the next frame,
-    // before that frame draws; nothing is drawn or read here.
-    photo->beginWithClear(0, 0, 0, 0, 1);
-    photo->visit(this);
-    photo->end();
     // Until the photo is written nothing else may start (the saved step
-    // sets the flag again and clears it 1.5 s later).
+    // sets the flag again and clears it 1.5 s later); the screen stands as
+    // it is meanwhile.
     freeze = true;
-    holdCapture(photo.get());
-    // The pixels are read a frame after they are drawn, when the drawing
-    // is done, so that no frame waits for it; the file is then encoded and
-    // written off the main loop, and the steps below run at the pump after
-    // it is complete.
-    photo->saveToFileAfterDrawing(
-        picture_files::inWritableDirectory(picture_files::photoName(number)), true,
-        [self = RefPtr<SceneLukiraVector>(this), number, photo](bool written, const std::string& path) {
-            logIfUnwritten(written, path);
-            self->endCaptureHold();
-            self->photoSaved(written, number, photo.get());
-            // What follows the save comes after its saved step.
-            self->setTrayShown(true);
-            self->sparkles->setVisible(true);
-            TaviAudio::playEffect("sfx/touch");
-        });
-}
-
-void SceneLukiraVector::holdCapture(RenderTexture* photo) {
-    // Where its pixels came from, over the whole screen, which is not drawn
-    // meanwhile: the frame that draws the photo draws the screen once, and
-    // the frozen frames after it draw one picture each.
-    photo->setPosition(GlobalVar::winSize.width / 2, 384);
-    getParent()->addChild(photo, getLocalZOrder() + 1);
-    setVisible(false);
-    heldCapture = photo;
-}
-
-void SceneLukiraVector::endCaptureHold() {
-    if (!heldCapture) return;
-    heldCapture->removeFromParent();
-    heldCapture = nullptr;
-    setVisible(true);
+    // The screen as it is now, its tray, buttons and stars left out, goes
+    // into the photo over the next two frames; nothing is drawn or read here.
+    auto leaveOut = [this](bool out) {
+        setTrayShown(!out);
+        sparkles->setVisible(!out);
+    };
+    drawScreenInTwo(photo, true, leaveOut, [self = RefPtr<SceneLukiraVector>(this), photo, number] {
+        // The pixels are read a frame after they are drawn, when the drawing
+        // is done, so that no frame waits for it; the file is then encoded
+        // and written off the main loop, and the steps below run at the pump
+        // after it is complete.
+        photo->saveToFileAfterDrawing(picture_files::inWritableDirectory(picture_files::photoName(number)),
+                                      true, [self, number, photo](bool written, const std::string& path) {
+                                          logIfUnwritten(written, path);
+                                          self->photoSaved(written, number, photo.get());
+                                          // What follows the save comes after its saved step.
+                                          TaviAudio::playEffect("sfx/touch");
+                                      });
+    });
 }
 
 void SceneLukiraVector::photoSaved(bool written, int number, RenderTexture* photo) {

@@ -169,24 +169,23 @@ TEST_F(CanvasSavingTest, AnOlderWholePictureFileIsCutIntoEachPart) {
 TEST_F(CanvasSavingTest, TheFirstPhotoIsNumberOneGoesToTheGalleryAndFreezesTheBackKeyForOneAndAHalfSeconds) {
     SceneLukiraVectorProbe canvas = open();
     tap(60, 60);
-    // The photo is drawn with the next frame, read back a frame later and
-    // written off the main loop; until the pump after it is written, the
-    // screen waits with its tray hidden, the photo shown in its place.
+    // The photo is drawn in two passes over the next two frames, read back
+    // a frame later and written off the main loop; until the pump after it
+    // is written, the screen stands as it was, frozen.
     EXPECT_TRUE(canvas.freeze());
-    EXPECT_FALSE(canvas.tools()[0]->isVisible());
+    EXPECT_TRUE(canvas.tools()[0]->isVisible());
+    EXPECT_TRUE(canvas.menu()->isVisible());
+    EXPECT_TRUE(canvas.sparkles()->isVisible());
     EXPECT_EQ(store->getInt("OmbiraLukiraphotoCounter", 0), 0);
     EXPECT_TRUE(played(lk::sound::SoundEvent::Kind::PlayEffect).empty());
     backKey();
     tap(60, 60);
     frame();
+    frame();
     EXPECT_FALSE(fs::exists(writable("OmbiraLukira-1.png")));
-    EXPECT_FALSE(canvas.s->isVisible());
-    const auto& scene = canvas.s->getParent()->getChildren();
-    ASSERT_EQ(scene.size(), 2u);
-    auto* held = dynamic_cast<lk::nodes::RenderTexture*>(scene.back().get());
-    ASSERT_NE(held, nullptr);
-    EXPECT_EQ(held->getPosition(), Vec2(512, 384));
-    EXPECT_EQ(held->getScale(), 1.0f);
+    EXPECT_TRUE(canvas.s->isVisible());
+    EXPECT_EQ(canvas.s->getParent()->getChildren().size(), 1u);
+    EXPECT_TRUE(played(lk::sound::SoundEvent::Kind::PlayEffect).empty());
     frame();
     EXPECT_EQ(CustomVar::doTransition, 0);
     EXPECT_TRUE(fs::exists(writable("OmbiraLukira-1.png")));
@@ -196,12 +195,15 @@ TEST_F(CanvasSavingTest, TheFirstPhotoIsNumberOneGoesToTheGalleryAndFreezesTheBa
     EXPECT_EQ(copies, std::vector<std::string>{"OmbiraLukira-1.png"});
     EXPECT_EQ(played(lk::sound::SoundEvent::Kind::PlayEffect),
               (std::vector<std::string>{"sfx/kamera.ogg", "sfx/touch.ogg"}));
-    // The screen again, the photo on it at scale 0 about to grow.
-    EXPECT_TRUE(canvas.s->isVisible());
-    EXPECT_EQ(held->getParent(), canvas.s);
-    EXPECT_EQ(held->getLocalZOrder(), 5);
-    EXPECT_EQ(held->getPosition(), Vec2(512, 386));
-    // The tray and the stars are back at once; the buttons only after 1.5 s.
+    // The photo on the screen at scale 0, about to grow.
+    lk::nodes::RenderTexture* photo = nullptr;
+    for (const auto& child : canvas.s->getChildren())
+        if (child->getLocalZOrder() == 5 && dynamic_cast<lk::nodes::RenderTexture*>(child.get()))
+            photo = static_cast<lk::nodes::RenderTexture*>(child.get());
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->getPosition(), Vec2(512, 386));
+    EXPECT_EQ(photo->getScale(), 0.0f);
+    // The tray and the stars are there; the buttons come back only after 1.5 s.
     EXPECT_TRUE(canvas.tools()[0]->isVisible());
     EXPECT_TRUE(canvas.menu()->isVisible());
     EXPECT_TRUE(canvas.sparkles()->isVisible());
@@ -225,7 +227,7 @@ TEST_F(CanvasSavingTest, TheFirstPhotoIsNumberOneGoesToTheGalleryAndFreezesTheBa
     EXPECT_EQ(targets, 1);       // the background canvas
     EXPECT_EQ(colourLayers, 1);  // the white layer
     tap(60, 60);
-    frames(2 / 60.0f);
+    frames(3 / 60.0f);
     EXPECT_TRUE(fs::exists(writable("OmbiraLukira-2.png")));
     EXPECT_EQ(store->getInt("OmbiraLukiraphotoCounter", 0), 3);
 }
@@ -238,8 +240,9 @@ TEST_F(CanvasSavingTest, APhotoStillReachesTheGalleryWhenItsScreenGoesBeforeTheF
     EXPECT_GT(canvas.s->refCount(), heldByTheScene);
     lk::director::Director::instance().replaceScene(lk::scene::Scene::create());
     // The canvas's scene is released at the first frame's step; that frame
-    // draws the photo, the next reads it back, and the file is written.
-    frames(2 / 60.0f);
+    // and the next draw the photo, the third reads it back, and the file
+    // is written.
+    frames(3 / 60.0f);
     EXPECT_EQ(copies, std::vector<std::string>{"OmbiraLukira-1.png"});
     EXPECT_EQ(store->getInt("OmbiraLukiraphotoCounter", 0), 2);
     EXPECT_EQ(played(lk::sound::SoundEvent::Kind::PlayEffect),

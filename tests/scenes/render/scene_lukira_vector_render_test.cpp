@@ -162,32 +162,71 @@ TEST_F(CanvasRenderTest, UndoingEveryStepBringsBackTheOpeningPixels) {
     EXPECT_EQ(differing, 0);
 }
 
-TEST_F(CanvasRenderTest, APhotoHoldsTheScreenWithoutItsTrayAndShowsItUnmovedWhileItIsWritten) {
-    SceneLukiraVectorProbe canvas = open();
-    drawFrame();
-    rub({535, 525}, {560, 525});
-    for (int i = 0; i < 40; ++i) drawFrame();
-    for (lk::nodes::Sprite* tool : canvas.tools()) tool->setVisible(false);
-    canvas.menu()->setVisible(false);
-    canvas.sparkles()->setVisible(false);
-    const lk::image::Image withoutTray = drawFrame();
-    for (lk::nodes::Sprite* tool : canvas.tools()) tool->setVisible(true);
-    canvas.menu()->setVisible(true);
-    canvas.sparkles()->setVisible(true);
-
-    tap(60, 60);
-    // The frame that draws the photo, and the frames until it is written,
-    // show it where the screen was.
-    const lk::image::Image held = drawFrame();
-    EXPECT_EQ(differingPixels(held, withoutTray), 0);
-    for (int i = 0; i < 600 && !std::filesystem::exists(writable("OmbiraLukira-1.png")); ++i) {
-        lk::render::renderDevice().waitForPendingSaves();
+TEST_F(CanvasRenderTest, ThePhotoAndTheBackgroundWorkDrawnOverTwoFramesAreTheScreenDrawnInOnePass) {
+    enum Moment { kAtRest, kStrokesPending, kTraySliding };
+    struct Case {
+        Moment moment;
+        bool photo;
+    } cases[] = {{kAtRest, true},  {kStrokesPending, true},  {kTraySliding, true},
+                 {kAtRest, false}, {kStrokesPending, false}, {kTraySliding, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "moment " << c.moment << (c.photo ? ", photo" : ", leaving"));
+        std::filesystem::remove_all(writable("OmbiraLukira-1.png"));
+        std::filesystem::remove_all(writable("Art16BGWork.png"));
+        store->setInt("OmbiraLukiraphotoCounter", 1);
+        SceneLukiraVectorProbe canvas = open();
         drawFrame();
+        rub({535, 525}, {560, 525});
+        for (int i = 0; i < 40; ++i) drawFrame();
+        if (c.moment == kStrokesPending) {
+            touchDown(420, 620);  // the background, not lifted
+            touchMove(460, 600);
+            drawFrame();
+        }
+        if (c.moment == kTraySliding) {
+            rub({535, 445}, {560, 445});
+            for (int i = 0; i < 3; ++i) drawFrame();  // the tray is on its way back
+        }
+        // The screen as one pass draws it, with what the capture leaves out hidden.
+        std::vector<lk::scene::Node*> leftOut(canvas.tools().begin(), canvas.tools().end());
+        leftOut.push_back(canvas.menu());
+        if (c.photo) leftOut.push_back(canvas.sparkles());
+        if (!c.photo) leftOut.insert(leftOut.end(), canvas.whiteTiles().begin(), canvas.whiteTiles().end());
+        lk::RefPtr<lk::nodes::RenderTexture> onePass = lk::nodes::RenderTexture::create(1024, 768);
+        for (lk::scene::Node* node : leftOut) node->setVisible(false);
+        onePass->beginWithClear(0, 0, 0, 0, 1);
+        onePass->visit(canvas.s);
+        onePass->end();
+        for (lk::scene::Node* node : leftOut) node->setVisible(true);
+        lk::render::renderDevice().flushNow();
+        const lk::image::Image expected = lk::render::renderDevice().readTarget(onePass->target());
+
+        const std::string file = writable(c.photo ? "OmbiraLukira-1.png" : "Art16BGWork.png");
+        if (c.photo) {
+            canvas.s->ButtonCaptureCallback(nullptr);
+        } else {
+            canvas.s->ButtonBackCallback(nullptr);
+        }
+        for (int i = 0; i < 600 && !std::filesystem::exists(file); ++i) {
+            lk::render::renderDevice().waitForPendingSaves();
+            drawFrame();
+        }
+        // Opaque throughout (the white layer), so stored and premultiplied pixels agree.
+        const lk::image::Image saved = lk::image::decodeImageFile(file);
+        ASSERT_EQ(saved.width(), 1024);
+        ASSERT_EQ(saved.height(), 768);
+        EXPECT_EQ(differingPixels(saved, expected), 0);
+        if (c.moment == kStrokesPending) touchUp(460, 600);
+        // Until the photo's saved step has counted it, or the screen has left.
+        auto done = [&] {
+            return c.photo ? store->getInt("OmbiraLukiraphotoCounter", 0) == 2
+                           : !dynamic_cast<SceneLukiraVector*>(runningLayer());
+        };
+        for (int i = 0; i < 200 && !done(); ++i) {
+            lk::render::renderDevice().waitForPendingSaves();
+            drawFrame();
+        }
     }
-    const lk::image::Image photo = lk::image::decodeImageFile(writable("OmbiraLukira-1.png"));
-    ASSERT_EQ(photo.width(), 1024);
-    ASSERT_EQ(photo.height(), 768);
-    EXPECT_EQ(differingPixels(photo, withoutTray), 0);
 }
 
 TEST_F(CanvasRenderTest, TheGameEndingWhileAPhotoIsHeldSavesTheScreenItself) {
@@ -196,7 +235,7 @@ TEST_F(CanvasRenderTest, TheGameEndingWhileAPhotoIsHeldSavesTheScreenItself) {
     rub({535, 525}, {560, 525});
     for (int i = 0; i < 40; ++i) drawFrame();
     tap(60, 60);
-    drawFrame();  // the photo is drawn and stands in the screen's place
+    drawFrame();  // the photo's first pass is drawn, the second waits for the next frame
     SceneLukiraVector::saveBeforeExit();
     for (int i = 0; i < 600 && SceneLukiraVector::isSavingBeforeExit(); ++i) {
         lk::render::renderDevice().waitForPendingSaves();
