@@ -158,7 +158,16 @@ TEST(Services, TexturesOnlyAReplacedSceneUsedGoWithIt) {
     std::filesystem::remove_all(dir);
 }
 
-#if defined(__GLIBC__)
+// Sanitizers bring their own allocator, which glibc's settings do not reach.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define LK_SANITIZER_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define LK_SANITIZER_ALLOCATOR 1
+#endif
+#endif
+
+#if defined(__GLIBC__) && !defined(LK_SANITIZER_ALLOCATOR)
 // A large block freed does not make later large blocks come from the heap,
 // where what they leave would stay resident after a screen has gone.
 TEST(Services, LargeBlocksAreMappedOnTheirOwnAfterALargerOneWasFreed) {
