@@ -34,8 +34,6 @@ bool sameView(const AffineTransform& a, const AffineTransform& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
 }
 
-Rect boundsOf(const render::RenderQueue& drawing) { return render::colourBounds(drawing); }
-
 // Whether two boxes share any pixel; edges that touch count, to be safe.
 bool overlap(const Rect& a, const Rect& b) { return !a.size.empty() && !b.size.empty() && a.intersects(b); }
 
@@ -137,7 +135,7 @@ size_t DrawingCache::drawRun(const std::vector<RefPtr<scene::Node>>& children, s
     for (auto it = seen_.begin(); it != seen_.end();)
         it = it->second.frame == frame_ ? std::next(it) : seen_.erase(it);
     std::unordered_map<size_t, Rect> boxes;
-    for (size_t k : looked) boxes[k] = boundsOf(seen_[children[k].get()].drawing);
+    for (size_t k : looked) boxes[k] = render::colourBounds(seen_[children[k].get()].drawing);
 
     // A child that changed and shares pixels with a member pictured after
     // it cannot simply go after the picture. Where what changed from there
