@@ -1,7 +1,12 @@
 // Frame costs at 1024 x 768 on the headless GL context: 2,000 sprites of one
 // sheet page, and 30 clipping nodes each holding a full-screen render target.
+// Texture uploads of a 960 x 1664 sheet page (1.6 Mpx): whole, and in bands
+// of rows holding at most the argument's pixels (0.6 Mpx: the chooser's
+// budget a frame), each finished by the GL; ms_per_Mpx is the cost of a
+// million pixels.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/gl/headless_context.h"
@@ -72,5 +77,47 @@ void BM_ThirtyClipsWithFullScreenTargets(benchmark::State& state) {
     runFrames(state, root.get());
 }
 BENCHMARK(BM_ThirtyClipsWithFullScreenTargets)->Unit(benchmark::kMillisecond);
+
+constexpr int kPageWidth = 960, kPageHeight = 1664;
+
+void finishUploads(benchmark::State& state, double pixelsPerUpload) {
+    state.counters["Mpx"] = pixelsPerUpload / 1e6;
+    // A rate inverted is seconds per unit: counting thousands of Mpx gives ms per Mpx.
+    state.counters["ms_per_Mpx"] = benchmark::Counter(pixelsPerUpload / 1e9 * static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_UploadSheetPageWhole(benchmark::State& state) {
+    if (!gl().renderer) return state.SkipWithError("no headless GL");
+    gl::Renderer& renderer = *gl().renderer;
+    const image::Image page(kPageWidth, kPageHeight, Color4B(200, 100, 50, 255));
+    for (auto _ : state) {
+        render::TextureHandle texture = renderer.createTexture(page);
+        renderer.finish();
+        state.PauseTiming();
+        renderer.destroyTexture(texture);
+        state.ResumeTiming();
+    }
+    finishUploads(state, double(kPageWidth) * kPageHeight);
+}
+BENCHMARK(BM_UploadSheetPageWhole)->Unit(benchmark::kMillisecond);
+
+void BM_UploadSheetPageBand(benchmark::State& state) {
+    if (!gl().renderer) return state.SkipWithError("no headless GL");
+    gl::Renderer& renderer = *gl().renderer;
+    const image::Image page(kPageWidth, kPageHeight, Color4B(200, 100, 50, 255));
+    const int rows = static_cast<int>(state.range(0) / kPageWidth);
+    render::TextureHandle texture = renderer.createTexture(kPageWidth, kPageHeight);
+    int firstRow = 0;
+    for (auto _ : state) {
+        const int count = std::min(rows, kPageHeight - firstRow);
+        renderer.updateTextureRows(texture, page, firstRow, count);
+        renderer.finish();
+        firstRow = (firstRow + count) % kPageHeight;
+    }
+    renderer.destroyTexture(texture);
+    finishUploads(state, double(kPageWidth) * rows);
+}
+BENCHMARK(BM_UploadSheetPageBand)->Arg(600000)->Arg(300000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

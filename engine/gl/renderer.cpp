@@ -148,6 +148,15 @@ void Renderer::buildProgram() {
 
 render::TextureHandle Renderer::createTexture(const image::Image& premultiplied) {
     if (premultiplied.empty()) return render::TextureHandle();
+    return makeTexture(premultiplied.width(), premultiplied.height(), premultiplied.bytes().data());
+}
+
+render::TextureHandle Renderer::createTexture(int width, int height) {
+    if (width <= 0 || height <= 0) return render::TextureHandle();
+    return makeTexture(width, height, nullptr);
+}
+
+render::TextureHandle Renderer::makeTexture(int width, int height, const void* pixels) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -157,11 +166,27 @@ render::TextureHandle Renderer::createTexture(const image::Image& premultiplied)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, premultiplied.width(), premultiplied.height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, premultiplied.bytes().data());
-    textureBytes_[texture] =
-        static_cast<size_t>(premultiplied.width()) * static_cast<size_t>(premultiplied.height()) * 4;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    textureBytes_[texture] = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
     return render::TextureHandle(texture);
+}
+
+bool Renderer::updateTextureRows(render::TextureHandle texture, const image::Image& premultiplied,
+                                 int firstRow, int rowCount) {
+    GLuint name = texture.value();
+    auto held = textureBytes_.find(name);
+    const size_t rowBytes = static_cast<size_t>(premultiplied.width()) * 4;
+    if (name == whiteTexture_ || held == textureBytes_.end() ||
+        held->second != rowBytes * static_cast<size_t>(premultiplied.height()))
+        return false;
+    if (firstRow < 0 || rowCount <= 0 || rowCount > premultiplied.height() - firstRow) return false;
+    glBindTexture(GL_TEXTURE_2D, name);
+    boundTexture_ = name;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Image rows from the top are texture rows from t = 0, as createTexture(image) lays them.
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, premultiplied.width(), rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultiplied.bytes().data() + rowBytes * static_cast<size_t>(firstRow));
+    return true;
 }
 
 void Renderer::destroyTexture(render::TextureHandle texture) {

@@ -91,6 +91,9 @@ public:
     void finish();
 
     render::TextureHandle createTexture(const image::Image& premultiplied) override;
+    render::TextureHandle createTexture(int width, int height) override;
+    bool updateTextureRows(render::TextureHandle texture, const image::Image& premultiplied, int firstRow,
+                           int rowCount) override;
     void destroyTexture(render::TextureHandle texture) override;
     render::TargetHandle createTarget(int width, int height) override;
     void destroyTarget(render::TargetHandle target) override;
@@ -126,6 +129,8 @@ private:
     };
 
     void buildProgram();
+    // A texture of width x height pixels, filled from `pixels` (rows from the top) unless null.
+    render::TextureHandle makeTexture(int width, int height, const void* pixels);
     FrameStats runDeferred();
     // The pixels `command`'s triangles cover in the current pass.
     double triangleFill(const render::RenderQueue& queue, const render::Command& command) const;

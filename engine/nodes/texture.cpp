@@ -14,17 +14,33 @@ RefPtr<Texture> Texture::create(const image::Image& straight, bool keepImage) {
 RefPtr<Texture> Texture::createPremultiplied(const image::Image& premultiplied,
                                              const image::Image* straight) {
     if (premultiplied.empty()) return nullptr;
-    render::RenderDevice& device = render::renderDevice();
-    render::TextureHandle handle = device.createTexture(premultiplied);
+    RefPtr<Texture> texture =
+        own(render::renderDevice().createTexture(premultiplied), premultiplied.width(), premultiplied.height());
+    if (texture && straight) texture->keepImage(*straight);
+    return texture;
+}
+
+RefPtr<Texture> Texture::createEmpty(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    return own(render::renderDevice().createTexture(width, height), width, height);
+}
+
+RefPtr<Texture> Texture::own(render::TextureHandle handle, int width, int height) {
     if (!handle) return nullptr;
     RefPtr<Texture> texture(new Texture());
     texture->handle_ = handle;
-    texture->width_ = premultiplied.width();
-    texture->height_ = premultiplied.height();
+    texture->width_ = width;
+    texture->height_ = height;
     texture->owned_ = true;
-    texture->deviceSerial_ = device.serial();
-    if (straight) texture->keepImage(*straight);
+    texture->deviceSerial_ = render::renderDevice().serial();
     return texture;
+}
+
+bool Texture::fillRows(const image::Image& premultiplied, int firstRow, int rowCount) {
+    render::RenderDevice& device = render::renderDevice();
+    if (!owned_ || device.serial() != deviceSerial_) return false;
+    if (premultiplied.width() != width_ || premultiplied.height() != height_) return false;
+    return device.updateTextureRows(handle_, premultiplied, firstRow, rowCount);
 }
 
 RefPtr<Texture> Texture::wrap(render::TextureHandle handle, int width, int height) {

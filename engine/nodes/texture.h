@@ -22,6 +22,15 @@ public:
     // `straight` when it is given. Null for an empty image.
     static RefPtr<Texture> createPremultiplied(const image::Image& premultiplied,
                                                const image::Image* straight = nullptr);
+    // Storage for a picture of width x height pixels, owned as one made by
+    // createPremultiplied, to be filled band by band with fillRows. Null
+    // when the device makes none.
+    static RefPtr<Texture> createEmpty(int width, int height);
+    // Uploads `rowCount` rows from `firstRow` on (rows from the top) of
+    // `premultiplied`, an image of this texture's size. False (nothing
+    // uploaded) when it is not, the rows are outside it, the texture is not
+    // owned or its device is no longer current.
+    bool fillRows(const image::Image& premultiplied, int firstRow, int rowCount);
     // Wraps a handle owned elsewhere (e.g. a render target's colour texture).
     static RefPtr<Texture> wrap(render::TextureHandle handle, int width, int height);
     ~Texture() override;
@@ -37,6 +46,7 @@ public:
 
 private:
     Texture() = default;
+    static RefPtr<Texture> own(render::TextureHandle handle, int width, int height);
     render::TextureHandle handle_;
     int width_ = 0;
     int height_ = 0;

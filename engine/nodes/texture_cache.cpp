@@ -2,7 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
+#include <limits>
 
 #include "engine/base/log.h"
 #include "engine/image/image_decoder.h"
@@ -34,9 +37,16 @@ RefPtr<Texture> TextureCache::addImage(const std::string& path, bool keepImage) 
     std::string full = fullPath(path);
     auto found = textures_.find(full);
     if (isCurrent(found) && (!keepImage || found->second.texture->image())) return found->second.texture;
+    auto ahead = prefetched_.find(full);
+    if (ahead != prefetched_.end() && ahead->second.taken) {
+        // Its upload is under way in bands: the rest of its rows come in now.
+        if (fillBand(ahead->second, std::numeric_limits<int>::max()) > 0) return finishUpload(ahead, keepImage);
+        LK_LOGE("texture", "no texture for %s", path.c_str());
+        prefetched_.erase(ahead);
+        return nullptr;
+    }
     image::DecodedImage decoded;
     FileStamp stamp;
-    auto ahead = prefetched_.find(full);
     if (ahead != prefetched_.end()) {
         decoded = ahead->second.decoded.get();
         stamp = ahead->second.stamp;
@@ -66,19 +76,78 @@ RefPtr<Texture> TextureCache::upload(const std::string& full, image::DecodedImag
     return texture;
 }
 
-size_t TextureCache::uploadPrefetched(size_t maxUploads) {
-    for (auto it = prefetched_.begin(); it != prefetched_.end() && maxUploads > 0;) {
-        if (it->second.decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            ++it;
-            continue;
+int TextureCache::fillBand(Ahead& ahead, int rows) {
+    const image::Image& pixels = ahead.image.premultiplied;
+    if (!ahead.filling || ahead.filling->deviceSerial() != render::renderDevice().serial()) {
+        ahead.filling = Texture::createEmpty(pixels.width(), pixels.height());
+        ahead.rowsFilled = 0;
+        if (!ahead.filling) return 0;
+    }
+    rows = std::min(rows, pixels.height() - ahead.rowsFilled);
+    if (!ahead.filling->fillRows(pixels, ahead.rowsFilled, rows)) return 0;
+    ahead.rowsFilled += rows;
+    return rows;
+}
+
+RefPtr<Texture> TextureCache::finishUpload(AheadMap::iterator ahead, bool keepImage) {
+    RefPtr<Texture> texture = ahead->second.filling;
+    if (keepImage) texture->keepImage(ahead->second.image.straight);
+    textures_[ahead->first] = Entry{texture, ahead->second.stamp};
+    prefetched_.erase(ahead);
+    return texture;
+}
+
+size_t TextureCache::uploadPrefetched(size_t maxUploads, size_t maxPixels) {
+    size_t pixelsLeft = maxPixels;
+    bool filledAny = false;
+    // Uploads under way go on first, so that one picture is finished before the next begins.
+    for (bool underWay : {true, false}) {
+        for (auto it = prefetched_.begin(); it != prefetched_.end() && maxUploads > 0;) {
+            Ahead& ahead = it->second;
+            if (ahead.taken != underWay) {
+                ++it;
+                continue;
+            }
+            if (!ahead.taken) {
+                if (ahead.decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                    ++it;
+                    continue;
+                }
+                ahead.image = ahead.decoded.get();
+                ahead.taken = true;
+                if (ahead.image.straight.empty()) {
+                    LK_LOGE("texture", "no texture for %s", it->first.c_str());
+                    it = prefetched_.erase(it);
+                    --maxUploads;
+                    continue;
+                }
+                if (ahead.image.premultiplied.empty()) {
+                    ahead.image.premultiplied = ahead.image.straight;
+                    ahead.image.premultiplied.premultiply();
+                }
+            }
+            const image::Image& pixels = ahead.image.premultiplied;
+            const size_t rowPixels = static_cast<size_t>(pixels.width());
+            size_t rows = pixelsLeft / rowPixels;
+            if (rows == 0) {
+                if (filledAny) return prefetched_.size();
+                rows = 1;  // a budget below one row still moves on
+            }
+            const int filled = fillBand(ahead, static_cast<int>(std::min<size_t>(rows, pixels.height())));
+            if (filled == 0) {
+                LK_LOGE("texture", "no texture for %s", it->first.c_str());
+                it = prefetched_.erase(it);
+                --maxUploads;
+                continue;
+            }
+            filledAny = true;
+            pixelsLeft -= std::min(pixelsLeft, static_cast<size_t>(filled) * rowPixels);
+            if (ahead.rowsFilled < pixels.height()) return prefetched_.size();  // the budget is spent
+            auto next = std::next(it);
+            finishUpload(it, false);
+            it = next;
+            --maxUploads;
         }
-        image::DecodedImage decoded = it->second.decoded.get();
-        if (decoded.straight.empty())
-            LK_LOGE("texture", "no texture for %s", it->first.c_str());
-        else
-            upload(it->first, std::move(decoded), it->second.stamp, false);
-        it = prefetched_.erase(it);
-        --maxUploads;
     }
     return prefetched_.size();
 }

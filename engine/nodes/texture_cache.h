@@ -11,6 +11,7 @@
 // without reading it. The cache itself is main thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -46,15 +47,24 @@ public:
     // Starts decoding each of `paths` not loaded yet, or loaded from a file
     // that has changed since, on the decode pool; the next `addImage` of
     // such a path takes the decoded image (waiting for it) instead of
-    // reading the file. Decodes that no `addImage` took are dropped by
+    // reading the file (or, when uploadPrefetched has begun filling its
+    // texture, fills the rest at once). Decodes that no `addImage` took,
+    // uploads under way included, are dropped by
     // removeUnusedTextures/removeAllTextures (without waiting for them).
     void prefetch(const std::vector<std::string>& paths);
     size_t prefetchedCount() const { return prefetched_.size(); }
-    // Uploads at most `maxUploads` prefetched decodes that have finished,
-    // never waiting for one, so that a screen's pictures can come in a few
-    // a frame; a decode that failed is dropped with its log line. Returns
-    // how many prefetched paths are left.
-    size_t uploadPrefetched(size_t maxUploads);
+    // Uploads prefetched decodes that have finished, never waiting for
+    // one, so that a screen's pictures can come in over a few frames: at
+    // most `maxUploads` pictures a call and, in bands of whole rows, at most
+    // `maxPixels` pixels. A picture larger than what is left of the budget
+    // is filled as far as it goes and goes on where it stopped at the next
+    // call (uploads under way go on before new ones begin); it joins the
+    // cache only once its last row is in, so nothing draws it half filled.
+    // Each call fills at least one band of rows when a decode is ready, so
+    // a budget below one row still ends. A decode that failed is dropped
+    // with its log line. Returns how many prefetched paths are left,
+    // uploads under way among them.
+    size_t uploadPrefetched(size_t maxUploads, size_t maxPixels = SIZE_MAX);
     // Forgets the texture of `path` when its file has been rewritten (or
     // removed) since it was read, so the next addImage reads it anew; a
     // decode prefetched from the new file stays. True when one was dropped.
@@ -87,17 +97,30 @@ private:
     struct Ahead {
         std::future<image::DecodedImage> decoded;
         FileStamp stamp;
+        // Once uploadPrefetched has taken the decode: the images, and the
+        // texture being filled with its rows filled so far.
+        bool taken = false;
+        image::DecodedImage image;
+        RefPtr<Texture> filling;
+        int rowsFilled = 0;
     };
+    using AheadMap = std::map<std::string, Ahead>;
     static FileStamp stampOf(const std::string& fullPath);
     // The texture of a decoded image (not empty), kept under `full` with its stamp.
     RefPtr<Texture> upload(const std::string& full, image::DecodedImage decoded, const FileStamp& stamp,
                            bool keepImage);
     bool isCurrent(const std::map<std::string, Entry>::const_iterator& entry) const;
+    // Fills up to `rows` more rows of a taken decode's texture, making it
+    // first (again, should its device have changed). Returns the rows
+    // filled: none when the device failed.
+    int fillBand(Ahead& ahead, int rows);
+    // Moves a fully filled upload into the cache and forgets it as prefetched.
+    RefPtr<Texture> finishUpload(AheadMap::iterator ahead, bool keepImage);
 
     PathResolver resolver_;
     BudgetPolicy budgetPolicy_;
     std::map<std::string, Entry> textures_;
-    std::map<std::string, Ahead> prefetched_;
+    AheadMap prefetched_;
     // Last, so that it is destroyed first: its workers are joined before
     // the maps their results would have gone to.
     image::DecodePool decoder_;

@@ -33,7 +33,23 @@ bool RenderDevice::waitForPendingSaves(std::chrono::milliseconds timeout) {
 }
 
 TextureHandle NullRenderDevice::createTexture(const image::Image& premultiplied) {
-    return premultiplied.empty() ? TextureHandle() : TextureHandle(next_++);
+    return createTexture(premultiplied.width(), premultiplied.height());
+}
+
+TextureHandle NullRenderDevice::createTexture(int width, int height) {
+    if (width <= 0 || height <= 0) return TextureHandle();
+    textureSizes_[next_] = {width, height};
+    return TextureHandle(next_++);
+}
+
+bool NullRenderDevice::updateTextureRows(TextureHandle texture, const image::Image& premultiplied,
+                                         int firstRow, int rowCount) {
+    auto size = textureSizes_.find(texture.value());
+    if (size == textureSizes_.end() || size->second != std::make_pair(premultiplied.width(), premultiplied.height()))
+        return false;
+    if (firstRow < 0 || rowCount <= 0 || rowCount > premultiplied.height() - firstRow) return false;
+    rowBands_.push_back(RowBand{texture, firstRow, rowCount});
+    return true;
 }
 
 TargetHandle NullRenderDevice::createTarget(int width, int height) {

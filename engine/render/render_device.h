@@ -24,6 +24,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/image/image.h"
@@ -42,6 +43,16 @@ public:
 
     // `premultiplied` RGBA, rows from the top. No handle on failure.
     virtual TextureHandle createTexture(const image::Image& premultiplied) = 0;
+    // Storage for width x height pixels whose content is undefined until
+    // updateTextureRows fills it, so that a large picture can come in over
+    // several frames. No handle on failure.
+    virtual TextureHandle createTexture(int width, int height) = 0;
+    // Fills `rowCount` rows of `texture` from `firstRow` on (rows from the
+    // top) with the same rows of `premultiplied`, an image of the texture's
+    // size: filled band by band, the texture is the one createTexture(image)
+    // makes. False (nothing filled) when the rows are not all inside the image.
+    virtual bool updateTextureRows(TextureHandle texture, const image::Image& premultiplied, int firstRow,
+                                   int rowCount) = 0;
     virtual void destroyTexture(TextureHandle texture) = 0;
     // An offscreen target of width x height pixels: RGBA8 colour with a 24-bit
     // depth and 8-bit stencil buffer, cleared to transparent. No handle on failure.
@@ -81,11 +92,22 @@ protected:
     image::PngWriterWorker saves_;
 };
 
-// Records handles; draws nothing. Executing the deferred queue runs its callbacks.
+// Records handles and the row bands filled; draws nothing. Executing the
+// deferred queue runs its callbacks.
 class NullRenderDevice : public RenderDevice {
 public:
+    struct RowBand {
+        TextureHandle texture;
+        int firstRow = 0;
+        int rowCount = 0;
+    };
+
     TextureHandle createTexture(const image::Image& premultiplied) override;
-    void destroyTexture(TextureHandle) override {}
+    TextureHandle createTexture(int width, int height) override;
+    // Checks the image against the size the texture was made with.
+    bool updateTextureRows(TextureHandle texture, const image::Image& premultiplied, int firstRow,
+                           int rowCount) override;
+    void destroyTexture(TextureHandle texture) override { textureSizes_.erase(texture.value()); }
     TargetHandle createTarget(int width, int height) override;
     void destroyTarget(TargetHandle) override {}
     // Numbered apart from the textures it makes, so the two never compare equal.
@@ -94,9 +116,13 @@ public:
     }
     image::Image readTarget(TargetHandle target) override;
     void flushNow() override;
+    // Every band updateTextureRows filled, in the order asked.
+    const std::vector<RowBand>& rowBands() const { return rowBands_; }
 
 private:
     uint32_t next_ = 1;
+    std::unordered_map<uint32_t, std::pair<int, int>> textureSizes_;  // of the textures not destroyed
+    std::vector<RowBand> rowBands_;
     std::vector<std::pair<int, int>> targetSizes_;
 };
 

@@ -1,5 +1,6 @@
 #include "scenes/colouring/scene_pilih_gambar.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -75,7 +76,7 @@ void ScenePilihGambar::openWhenLoaded(lk::scene::Node* from) {
     prefetchPictures();
     from->schedule(
         [from](float) {
-            if (lk::nodes::TextureCache::shared().uploadPrefetched(kUploadsPerFrame) > 0) return;
+            if (lk::nodes::TextureCache::shared().uploadPrefetched(SIZE_MAX, kUploadPixelsPerFrame) > 0) return;
             from->unschedule(kLoadingKey);
             screen::replaceWith(scene(), 0);
         },

@@ -31,11 +31,12 @@ public:
     static lk::RefPtr<lk::scene::Scene> scene();
     // Replaces the running scene with a new chooser, without a transition,
     // once its pictures are in: they are decoded on worker threads and
-    // uploaded at most kUploadsPerFrame a frame, on the frames of `from`
-    // (the screen being left, frozen behind its closed curtain), so that no
-    // one frame builds the whole chooser.
+    // uploaded in bands of rows, at most kUploadPixelsPerFrame pixels a
+    // frame, on the frames of `from` (the screen being left, frozen behind
+    // its closed curtain), so that no one frame builds the whole chooser.
     static void openWhenLoaded(lk::scene::Node* from);
-    static constexpr size_t kUploadsPerFrame = 3;
+    // About 2.5 ms of uploading under a software GL driver.
+    static constexpr size_t kUploadPixelsPerFrame = 600000;
     bool init() override;
 
     void playOpening();

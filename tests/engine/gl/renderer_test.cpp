@@ -319,3 +319,38 @@ TEST_F(RendererTest, DeviceMemoryCountsWhatIsHeldUntilItIsReleased) {
     EXPECT_EQ(held.targetBytes, before.targetBytes);
     EXPECT_EQ(held.textures + held.targets, before.textures + before.targets);
 }
+
+TEST_F(RendererTest, ATextureFilledInRowBandsDrawsTheSamePixelsAsOneMadeWhole) {
+    constexpr int kW = 5, kH = 7;
+    lk::image::Image picture(kW, kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            picture.setPixel(x, y, Color4B(static_cast<uint8_t>(30 * x), static_cast<uint8_t>(30 * y),
+                                           static_cast<uint8_t>(7 * (x + y)), 255));
+    auto whole = renderer_->createTexture(picture);
+    auto banded = renderer_->createTexture(kW, kH);
+    ASSERT_TRUE(banded);
+    for (auto band : {std::pair<int, int>{0, 3}, {3, 1}, {4, 3}})
+        EXPECT_TRUE(renderer_->updateTextureRows(banded, picture, band.first, band.second));
+    // Rows outside the image, and an image of another size, fill nothing.
+    EXPECT_FALSE(renderer_->updateTextureRows(banded, picture, 5, 3));
+    EXPECT_FALSE(renderer_->updateTextureRows(banded, picture, -1, 2));
+    EXPECT_FALSE(renderer_->updateTextureRows(banded, lk::image::Image(kW, kH - 1), 0, 1));
+
+    auto drawn = [&](lk::render::TextureHandle texture) {
+        auto target = renderer_->createTarget(kW, kH);
+        auto& queue = renderer_->deferred();
+        queue.beginTarget(target, lk::AffineTransform(), true, Color4F(), false);
+        addRect(queue, 0, 0, kW, kH, Color4B(255, 255, 255, 255), BlendMode::Normal, texture);
+        queue.endTarget();
+        renderer_->flushNow();
+        lk::image::Image pixels = renderer_->readTarget(target);
+        renderer_->destroyTarget(target);
+        return pixels;
+    };
+    const lk::image::Image fromWhole = drawn(whole), fromBands = drawn(banded);
+    EXPECT_EQ(fromBands.bytes(), fromWhole.bytes());
+    EXPECT_EQ(fromBands.bytes(), picture.bytes());
+    renderer_->destroyTexture(whole);
+    renderer_->destroyTexture(banded);
+}

@@ -1,16 +1,20 @@
 // The texture cache on the null render device: prefetched decodes, and
-// files rewritten since their texture was read.
+// files rewritten since their texture was read, pictures uploaded in bands
+// of rows under a pixel budget.
 #include "engine/nodes/texture_cache.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <thread>
 
 #include "engine/image/decode_pool.h"
 #include "engine/image/image_decoder.h"
 #include "engine/image/png_codec.h"
+#include "engine/render/render_device.h"
 
 using lk::Color4B;
 using lk::image::Image;
@@ -29,10 +33,10 @@ protected:
         TextureCache::shared().removeAllTextures();
         std::filesystem::remove_all(dir);
     }
-    std::string write(const char* name, int width) {
+    std::string write(const char* name, int width, int height = 2) {
         std::string path = (dir / name).string();
         EXPECT_TRUE(lk::image::writeFileAtomically(
-            path, lk::image::encodePng(Image(width, 2, Color4B(9, 8, 7, 128)))));
+            path, lk::image::encodePng(Image(width, height, Color4B(9, 8, 7, 128)))));
         return path;
     }
     std::filesystem::path dir;
@@ -118,6 +122,151 @@ TEST_F(TextureCacheTest, PrefetchedDecodesAreUploadedAtMostSoManyACallAndAFailed
         EXPECT_EQ(cache.addImage(path), texture);  // taken from the cache, not read again
     }
     EXPECT_FALSE(cache.getTextureForKey(asked.back()));
+}
+
+namespace {
+
+using Band = std::pair<int, int>;  // first row, row count
+
+// The cache on a null device of its own, which records the row bands filled.
+class BandedUploadTest : public TextureCacheTest {
+protected:
+    void SetUp() override {
+        TextureCacheTest::SetUp();
+        lk::render::setRenderDevice(&device);
+    }
+    void TearDown() override {
+        TextureCacheTest::TearDown();
+        lk::render::setRenderDevice(nullptr);
+    }
+    std::vector<Band> bands() const {
+        std::vector<Band> rows;
+        for (const auto& band : device.rowBands()) rows.emplace_back(band.firstRow, band.rowCount);
+        return rows;
+    }
+    // Calls uploadPrefetched with `maxPixels` until a band comes (the decode
+    // may not be finished at first); returns what the call that filled it returned.
+    size_t uploadABand(size_t maxPixels) {
+        const size_t before = device.rowBands().size();
+        size_t left = 0;
+        for (int call = 0; call < 1000000 && device.rowBands().size() == before; ++call) {
+            left = TextureCache::shared().uploadPrefetched(SIZE_MAX, maxPixels);
+            if (device.rowBands().size() == before) std::this_thread::yield();
+        }
+        EXPECT_EQ(device.rowBands().size(), before + 1) << "one band a call for one picture";
+        return left;
+    }
+    lk::render::NullRenderDevice device;
+};
+
+}  // namespace
+
+TEST_F(BandedUploadTest, APictureLargerThanTheBudgetComesInWholeRowsOverSeveralCallsAndShowsOnlyComplete) {
+    // A 10 x 7 picture: 10 pixels a row.
+    const struct {
+        size_t maxPixels;
+        std::vector<Band> bands;
+    } cases[] = {
+        {25, {{0, 2}, {2, 2}, {4, 2}, {6, 1}}},
+        {10, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}},
+        {1, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}},  // below one row: a row a call
+        {70, {{0, 7}}},
+        {SIZE_MAX, {{0, 7}}},
+    };
+    auto& cache = TextureCache::shared();
+    const std::string path = write("large.png", 10, 7);
+    for (const auto& c : cases) {
+        cache.removeAllTextures();
+        const size_t bandsBefore = device.rowBands().size();
+        cache.prefetch({path});
+        for (size_t k = 0; k + 1 < c.bands.size(); ++k) {
+            EXPECT_EQ(uploadABand(c.maxPixels), 1u) << c.maxPixels << " band " << k;
+            EXPECT_FALSE(cache.getTextureForKey(path)) << c.maxPixels << " band " << k;
+            EXPECT_EQ(cache.prefetchedCount(), 1u);
+        }
+        EXPECT_EQ(uploadABand(c.maxPixels), 0u) << c.maxPixels;
+        const std::vector<Band> all = bands();
+        EXPECT_EQ(std::vector<Band>(all.begin() + bandsBefore, all.end()), c.bands) << c.maxPixels;
+        auto texture = cache.getTextureForKey(path);
+        ASSERT_TRUE(texture) << c.maxPixels;
+        EXPECT_EQ(texture->handle(), device.rowBands().back().texture);
+        EXPECT_EQ(texture->pixelsHigh(), 7);
+        EXPECT_EQ(cache.addImage(path), texture);  // taken from the cache, not read again
+        EXPECT_EQ(cache.uploadPrefetched(SIZE_MAX, c.maxPixels), 0u);
+    }
+}
+
+TEST_F(BandedUploadTest, TheBudgetLeftAfterOnePictureBeginsTheNextAndAnUploadUnderWayGoesOnFirst) {
+    auto& cache = TextureCache::shared();
+    const std::string small = write("a.png", 10, 1), large = write("b.png", 10, 7);
+    cache.prefetch({large});
+    uploadABand(25);  // rows 0-1 of the large one
+    cache.prefetch({small});
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // most likely decoded by then
+    // The small picture sorts first, but the large one under way goes on
+    // first: its remaining 50 pixels, then (in the same call once decoded)
+    // the small one's single row.
+    size_t left = 0;
+    for (int call = 0; call < 1000000 && device.rowBands().size() < 3; ++call) {
+        const size_t before = device.rowBands().size();
+        left = cache.uploadPrefetched(SIZE_MAX, 60);
+        int pixels = 0;
+        for (size_t k = before; k < device.rowBands().size(); ++k) pixels += 10 * device.rowBands()[k].rowCount;
+        EXPECT_LE(pixels, 60);
+        std::this_thread::yield();
+    }
+    ASSERT_EQ(bands(), (std::vector<Band>{{0, 2}, {2, 5}, {0, 1}}));
+    EXPECT_EQ(left, 0u);
+    EXPECT_TRUE(cache.getTextureForKey(small));
+    EXPECT_TRUE(cache.getTextureForKey(large));
+}
+
+TEST_F(BandedUploadTest, AddImageFinishesAnUploadUnderWayAndPrefetchLeavesItAsItIs) {
+    auto& cache = TextureCache::shared();
+    const std::string path = write("large.png", 10, 7);
+    cache.prefetch({path});
+    uploadABand(25);
+    cache.prefetch({path});  // nothing new: no second decode, no restart
+    EXPECT_EQ(cache.prefetchedCount(), 1u);
+    uploadABand(25);
+    auto texture = cache.addImage(path, true);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(bands(), (std::vector<Band>{{0, 2}, {2, 2}, {4, 3}}));
+    EXPECT_EQ(texture->handle(), device.rowBands().back().texture);
+    ASSERT_TRUE(texture->image());
+    EXPECT_EQ(texture->image()->pixelAt(0, 6), Color4B(9, 8, 7, 128));  // the straight image is kept
+    EXPECT_EQ(cache.prefetchedCount(), 0u);
+    EXPECT_EQ(cache.getTextureForKey(path), texture);
+    EXPECT_EQ(cache.uploadPrefetched(SIZE_MAX, 25), 0u);
+    EXPECT_EQ(device.rowBands().size(), 3u);
+}
+
+TEST_F(BandedUploadTest, RemovingTexturesDropsAnUploadUnderWayUnlessPrefetchedOnesAreKept) {
+    const struct {
+        const char* name;
+        void (TextureCache::*remove)();
+        bool kept;
+    } cases[] = {
+        {"removeUnusedTextures", &TextureCache::removeUnusedTextures, false},
+        {"removeAllTextures", &TextureCache::removeAllTextures, false},
+        {"removeUnusedTexturesKeepingPrefetched", &TextureCache::removeUnusedTexturesKeepingPrefetched, true},
+    };
+    auto& cache = TextureCache::shared();
+    const std::string path = write("large.png", 10, 7);
+    for (const auto& c : cases) {
+        cache.removeAllTextures();
+        cache.prefetch({path});
+        uploadABand(25);
+        const size_t bandsBefore = device.rowBands().size();
+        (cache.*c.remove)();
+        EXPECT_FALSE(cache.getTextureForKey(path)) << c.name;
+        EXPECT_EQ(cache.prefetchedCount(), c.kept ? 1u : 0u) << c.name;
+        EXPECT_EQ(cache.uploadPrefetched(SIZE_MAX, 25), c.kept ? 1u : 0u) << c.name;
+        EXPECT_EQ(device.rowBands().size(), bandsBefore + (c.kept ? 1 : 0)) << c.name;
+        if (c.kept) {
+            EXPECT_EQ(device.rowBands().back().firstRow, 2) << c.name << ": goes on where it stopped";
+        }
+    }
 }
 
 TEST(DecodePool, DroppedFuturesAndAnEarlyEndNeitherBlockNorLoseTheRest) {
