@@ -50,6 +50,10 @@ public:
     // removeUnusedTextures/removeAllTextures (without waiting for them).
     void prefetch(const std::vector<std::string>& paths);
     size_t prefetchedCount() const { return prefetched_.size(); }
+    // Whether addImage(path) would neither read nor decode on this thread:
+    // its texture is loaded from the file as it is, its prefetched decode
+    // has finished, or there is no readable file to wait for.
+    bool isReady(const std::string& path) const;
     // Uploads at most `maxUploads` prefetched decodes that have finished,
     // never waiting for one, so that a screen's pictures can come in a few
     // a frame; a decode that failed is dropped with its log line. Returns

@@ -60,7 +60,8 @@ public:
     void onKeyPressed(int keyCode);
     void update(float dt) override;
 
-    // While the snapshot's white cover is up, only the cover is drawn.
+    // While the snapshot's white cover is up, only the cover is drawn (but
+    // for one frame that draws the screen under it, see settleUnderCover).
     void visit(lk::render::RenderQueue& queue, const lk::AffineTransform& parentWorld,
                uint32_t parentFlags) override;
     using lk::scene::Layer::visit;
@@ -194,6 +195,14 @@ private:
     void drawPendingPassNow();
     // The opaque white cover that hides the screen while its work is drawn and written.
     void coverScreen();
+    // Once the figure is read: the screen back in place under the cover,
+    // drawn there once, so that its cached picture already stands as the
+    // screen will show when the cover goes (a frame that otherwise draws
+    // only the cover pays for it, not the frame the curtain starts in).
+    void settleUnderCover();
+    // Once the screen is settled and the work written: the cover goes and
+    // the curtain closes.
+    void uncover();
     // The figure (parts and outline) cut out of the screen into a target of
     // `width` x `height`, whose centre stands for the outline's centre; the
     // layer is moved for the drawing and left moved (the caller puts it
@@ -263,6 +272,10 @@ private:
     lk::nodes::LayerColor* whiteLayer = nullptr;
     // The opaque white cover of the figure snapshot, while it is written.
     lk::nodes::LayerColor* snapshotCover = nullptr;
+    // The next frame draws the screen under the cover too (once).
+    bool drawUnderCover = false;
+    // The screen under the cover stands as it will show (see settleUnderCover).
+    bool screenSettled = false;
     // The whole screen read while leaving, held until the figure is drawn and both are saved.
     lk::RefPtr<lk::nodes::RenderTexture> backgroundShot;
     // The second pass of a capture of the screen, until it is asked for.

@@ -327,7 +327,29 @@ void SceneLukiraVector::catchScreen(int) {
                 self->saveWork(std::move(*background), std::move(pixels));
             });
         },
+        // A frame apart from the read-back, which has its own cost.
+        [] {},
+        [this] { settleUnderCover(); },
+        // The cover goes once the screen under it is drawn and the work written.
+        [this] {
+            screenSettled = true;
+            if (!workSaving) uncover();
+        },
     });
+}
+
+void SceneLukiraVector::settleUnderCover() {
+    // The figure's pixels are drawn and on their way back: the layer's
+    // place no longer matters to them.
+    setPosition(0, 0);
+    snapshotCover->setPosition(0, 0);
+    drawUnderCover = !savingForExit;
+}
+
+void SceneLukiraVector::uncover() {
+    setPosition(0, 0);
+    snapshotCover->setVisible(false);
+    finishLeaving();
 }
 
 void SceneLukiraVector::drawFigureFromShot(RenderTexture* figure, RenderTexture* mask, RenderTexture* shot) {
@@ -346,9 +368,7 @@ void SceneLukiraVector::saveWork(lk::image::Image background, lk::image::Image f
         [self = RefPtr<SceneLukiraVector>(this), paths](bool written) {
             logIfUnwritten(written, paths[0] + " and " + paths[1]);
             self->workSaving = false;
-            self->setPosition(0, 0);
-            self->snapshotCover->setVisible(false);
-            self->finishLeaving();
+            if (self->screenSettled) self->uncover();
         });
 }
 
@@ -372,11 +392,13 @@ void SceneLukiraVector::runOneAFrame(std::vector<std::function<void()>> steps) {
 void SceneLukiraVector::visit(lk::render::RenderQueue& queue, const lk::AffineTransform& parentWorld,
                               uint32_t parentFlags) {
     // The snapshot's cover is opaque and hides the whole screen: nothing
-    // under it is drawn meanwhile.
-    if (isVisible() && snapshotCover && snapshotCover->isVisible()) {
+    // under it is drawn meanwhile, but once after the figure is read (the
+    // cover is a child, over all the rest).
+    if (isVisible() && snapshotCover && snapshotCover->isVisible() && !drawUnderCover) {
         snapshotCover->visit(queue, getNodeToParentTransform().concat(parentWorld), parentFlags);
         return;
     }
+    drawUnderCover = false;
     lk::scene::Layer::visit(queue, parentWorld, parentFlags);
 }
 

@@ -96,6 +96,20 @@ TEST_F(TextureCacheTest, ARewrittenFileIsReadAgainAndAnUnchangedOneIsNot) {
     EXPECT_FALSE(cache.addImage(path));
 }
 
+TEST_F(TextureCacheTest, IsReadyWhenALoadWouldNeitherReadNorDecode) {
+    auto& cache = TextureCache::shared();
+    std::string path = write("panel.png", 4);
+    EXPECT_FALSE(cache.isReady(path)) << "a file not read yet";
+    EXPECT_TRUE(cache.isReady((dir / "missing.png").string())) << "nothing to wait for";
+    cache.prefetch({path});
+    for (int call = 0; call < 100000 && !cache.isReady(path); ++call) std::this_thread::yield();
+    EXPECT_TRUE(cache.isReady(path)) << "its decode has finished";
+    ASSERT_TRUE(cache.addImage(path));
+    EXPECT_TRUE(cache.isReady(path)) << "loaded";
+    write("panel.png", 6);
+    EXPECT_FALSE(cache.isReady(path)) << "rewritten since it was loaded";
+}
+
 TEST_F(TextureCacheTest, PrefetchedDecodesAreUploadedAtMostSoManyACallAndAFailedOneIsDropped) {
     auto& cache = TextureCache::shared();
     const std::vector<std::string> paths = {write("a.png", 3), write("b.png", 4), write("c.png", 5)};

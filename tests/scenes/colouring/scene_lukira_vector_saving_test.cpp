@@ -73,7 +73,9 @@ TEST_F(CanvasSavingTest, OneStrokeThenLeavingWritesBothWorkFilesRestoredOnTheNex
     SceneLukiraVectorProbe canvas = open();
     paintOneStroke();
     tap(60, 708);
-    frames(0.1f);  // the screen, then the figure a pass a frame; both written as one pair
+    // The screen, then the figure a pass a frame, both written as one pair;
+    // then the screen settles back in place under the cover.
+    frames(0.15f);
     EXPECT_TRUE(fs::exists(writable("Art16BGWork.png")));
     EXPECT_TRUE(fs::exists(writable("Art16OBJWork.png")));
     EXPECT_EQ(canvas.s->getPosition(), Vec2(0, 0));
