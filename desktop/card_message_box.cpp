@@ -9,6 +9,7 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/layer_color.h"
 #include "engine/nodes/sprite.h"
+#include "engine/nodes/texture_cache.h"
 
 namespace lk::desktop {
 namespace {
@@ -71,6 +72,7 @@ CardMessageBox::~CardMessageBox() {
 void CardMessageBox::show(const std::string& title, const std::string& message) {
     LK_LOGI("MessageBox", "\"%s\": \"%s\"", title.c_str(), message.c_str());
     pending_.emplace_back(title, message);
+    nodes::TextureCache::shared().prefetch({kPanel});
 }
 
 void CardMessageBox::showNotice(std::function<std::string()> text) { notices_.push_back(std::move(text)); }
@@ -115,13 +117,20 @@ void CardMessageBox::showPending() {
     }
 
     if (card_ || pending_.empty()) return;
+    nodes::TextureCache& textures = nodes::TextureCache::shared();
+    if (!textures.isReady(kPanel) && panelWaits_ < kPanelWaitFrames) {
+        textures.prefetch({kPanel});  // again, should a change of screen have dropped it
+        ++panelWaits_;
+        return;
+    }
+    panelWaits_ = 0;
     auto [title, message] = pending_.front();
     pending_.pop_front();
 
     RefPtr<scene::Node> card = scene::Node::create();
     card->setPosition(centre);
     card->setCascadeOpacityEnabled(true);
-    RefPtr<nodes::Sprite> panel = nodes::Sprite::create("gfx/PanelNotifikasi.png");
+    RefPtr<nodes::Sprite> panel = nodes::Sprite::create(kPanel);
     if (panel && panel->getContentSize().width > 0) {
         panel->setScale(kCardWidth / panel->getContentSize().width);
         card->addChild(panel);

@@ -6,8 +6,11 @@
 // the screen it was shown over and leaves with it. Each box is also written
 // to the log. Besides boxes it shows notices: a small strip at the foot of
 // the screen, read by parents, that lets touches through, stays over the
-// screens that follow, and fades after a while. show() and showNotice() queue; showPending(), which the host
-// calls every frame, puts the next card or notice on the running screen. Main thread only.
+// screens that follow, and fades after a while. show() and showNotice()
+// queue; showPending(), which the host calls every frame, puts the next
+// card or notice on the running screen. The panel picture is decoded on
+// the texture cache's workers from show() on, and a card waits (a frame or
+// two) for it rather than a frame reading it. Main thread only.
 #pragma once
 
 #include <deque>
@@ -27,6 +30,10 @@ public:
     static constexpr float kNoticeSeconds = 8.0f;
     static constexpr int kCardZOrder = 100000;
     static constexpr const char* kFont = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+    static constexpr const char* kPanel = "gfx/PanelNotifikasi.png";
+    // Frames a card waits for its panel picture to be decoded on the
+    // workers before it reads the picture itself.
+    static constexpr int kPanelWaitFrames = 30;
 
     ~CardMessageBox() override;
     void show(const std::string& title, const std::string& message) override;
@@ -48,6 +55,7 @@ private:
     RefPtr<scene::Node> card_;
     RefPtr<scene::Node> notice_;
     double noticeEnds_ = 0;  // in the director's total time
+    int panelWaits_ = 0;     // frames the next card has waited for its panel
 };
 
 // Greedy word wrap at `width` characters; longer words stay whole.

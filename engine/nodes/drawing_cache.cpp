@@ -232,8 +232,13 @@ bool DrawingCache::drawPicture(Picture& picture, const std::vector<RefPtr<scene:
     const director::Director& director = director::Director::instance();
     const Size frame = director.getFrameSize();
     const AffineTransform view = director.getViewTransform();
+    // A member that draws nothing is the same in the picture or out of it:
+    // it neither makes the picture stale nor, rejoining, is drawn into it.
     std::vector<std::pair<const scene::Node*, uint64_t>> held;
-    for (size_t k : members) held.emplace_back(children[k].get(), seen_[children[k].get()].version);
+    for (size_t k : members) {
+        const Seen& seen = seen_[children[k].get()];
+        if (!seen.drawing.commands().empty()) held.emplace_back(children[k].get(), seen.version);
+    }
     const bool redraw = !picture.holds || held != picture.held || !sameView(view, picture.view);
     if (redraw) {
         queue.beginTarget(picture.target->target(), view, true, Color4F(0, 0, 0, 0), true);

@@ -17,9 +17,11 @@
 // picture, cut to that box: from a second target that pictures the members
 // before the child, then the children from it on in place (those that
 // reach into the box). Otherwise the picture ends before the child and the
-// rest of the run draws in place. So the cache follows any change of the
-// covered nodes and costs one full-screen quad a frame while nothing
-// changes, and little more than the changed box while a finger paints.
+// rest of the run draws in place. A member that draws nothing (hidden) is
+// the same in the picture or out of it, so it never asks for a redraw by
+// rejoining it. So the cache follows any change of the covered nodes and
+// costs one full-screen quad a frame while nothing changes, and little
+// more than the changed box while a finger paints.
 //
 // The pixels are those of the children drawn in place: the target has the
 // framebuffer's pixels and view, and the run begins with opaque nodes that

@@ -165,6 +165,18 @@ void TextureCache::prefetch(const std::vector<std::string>& paths) {
     }
 }
 
+bool TextureCache::isReady(const std::string& path) const {
+    const std::string full = fullPath(path);
+    const FileStamp stamp = stampOf(full);
+    if (stamp == FileStamp{}) return true;
+    auto ahead = prefetched_.find(full);
+    if (ahead != prefetched_.end())
+        return ahead->second.taken ||
+               ahead->second.decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    auto found = textures_.find(full);
+    return isCurrent(found) && found->second.stamp == stamp;
+}
+
 bool TextureCache::dropIfChanged(const std::string& path) {
     std::string full = fullPath(path);
     auto found = textures_.find(full);

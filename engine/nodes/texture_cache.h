@@ -53,6 +53,11 @@ public:
     // removeUnusedTextures/removeAllTextures (without waiting for them).
     void prefetch(const std::vector<std::string>& paths);
     size_t prefetchedCount() const { return prefetched_.size(); }
+    // Whether addImage(path) would neither read nor decode on this thread:
+    // its texture is loaded from the file as it is, its prefetched decode
+    // has finished (its upload perhaps under way), or there is no readable
+    // file to wait for.
+    bool isReady(const std::string& path) const;
     // Uploads prefetched decodes that have finished, never waiting for
     // one, so that a screen's pictures can come in over a few frames: at
     // most `maxUploads` pictures a call and, in bands of whole rows, at most

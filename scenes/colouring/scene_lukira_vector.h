@@ -60,7 +60,8 @@ public:
     void onKeyPressed(int keyCode);
     void update(float dt) override;
 
-    // While the snapshot's white cover is up, only the cover is drawn.
+    // While the snapshot's white cover is up, only the cover is drawn (but
+    // for one frame that draws the screen under it, see settleUnderCover).
     void visit(lk::render::RenderQueue& queue, const lk::AffineTransform& parentWorld,
                uint32_t parentFlags) override;
     using lk::scene::Layer::visit;
@@ -178,22 +179,33 @@ private:
     void saveWork(lk::image::Image background, lk::image::Image figure);
     void photoSaved(bool written, int number, lk::nodes::RenderTexture* photo);
     // Draws the screen as it stands into `target` (cleared first when
-    // `clear`) in two passes, so that no frame draws it whole on top of its
-    // own drawing: the children before the part clips now, the others once
-    // that pass is carried out, with the frame after (both at once while the
-    // process ends). `leaveOut(true)` hides what the capture leaves out
-    // during each pass and `leaveOut(false)` shows it again; `asked` runs
-    // when the second pass is asked for.
-    void drawScreenInTwo(const lk::RefPtr<lk::nodes::RenderTexture>& target, bool clear,
-                         std::function<void(bool)> leaveOut, std::function<void()> asked);
-    // One pass of it: the children before `split` in draw order (or from it
-    // on), without the snapshot's cover.
-    void drawScreenPass(lk::nodes::RenderTexture* target, bool clear, lk::scene::Node* split, bool fromSplit,
-                        const std::function<void(bool)>& leaveOut);
-    // Asks for the second pass still waiting for its frame, if any, now.
-    void drawPendingPassNow();
+    // `clear`) in three passes, so that no frame draws it whole on top of
+    // its own drawing: the white now, the tiles and the background's
+    // painting once that pass is carried out, with the frame after, then
+    // the part clips and all over them with the frame after that (all at
+    // once while the process ends). `leaveOut(true)` hides what the capture
+    // leaves out during each pass and `leaveOut(false)` shows it again;
+    // `asked` runs when the last pass is asked for.
+    void drawScreenInParts(const lk::RefPtr<lk::nodes::RenderTexture>& target, bool clear,
+                           std::function<void(bool)> leaveOut, std::function<void()> asked);
+    // One pass of it: the children from `from` up to `to` in draw order
+    // (see ChildrenInPart), without the snapshot's cover.
+    void drawScreenPass(lk::nodes::RenderTexture* target, bool clear, const lk::scene::Node* from,
+                        const lk::scene::Node* to, const std::function<void(bool)>& leaveOut);
+    // Asks for the next pass once the drawing queued so far is carried out.
+    void askForNextPass();
+    // Asks for the passes still waiting for their frames, if any, now.
+    void drawPendingPassesNow();
     // The opaque white cover that hides the screen while its work is drawn and written.
     void coverScreen();
+    // Once the figure is read: the screen back in place under the cover,
+    // drawn there once, so that its cached picture already stands as the
+    // screen will show when the cover goes (a frame that otherwise draws
+    // only the cover pays for it, not the frame the curtain starts in).
+    void settleUnderCover();
+    // Once the screen is settled and the work written: the cover goes and
+    // the curtain closes.
+    void uncover();
     // The figure (parts and outline) cut out of the screen into a target of
     // `width` x `height`, whose centre stands for the outline's centre; the
     // layer is moved for the drawing and left moved (the caller puts it
@@ -263,10 +275,14 @@ private:
     lk::nodes::LayerColor* whiteLayer = nullptr;
     // The opaque white cover of the figure snapshot, while it is written.
     lk::nodes::LayerColor* snapshotCover = nullptr;
+    // The next frame draws the screen under the cover too (once).
+    bool drawUnderCover = false;
+    // The screen under the cover stands as it will show (see settleUnderCover).
+    bool screenSettled = false;
     // The whole screen read while leaving, held until the figure is drawn and both are saved.
     lk::RefPtr<lk::nodes::RenderTexture> backgroundShot;
-    // The second pass of a capture of the screen, until it is asked for.
-    std::function<void()> pendingPass;
+    // The passes of a capture of the screen still to be asked for, in order.
+    std::deque<std::function<void()>> pendingPasses;
     int route = 0;
     PaintProgress paintProgress;
     // Whether the touch being followed drew into its part.

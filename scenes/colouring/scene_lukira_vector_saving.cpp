@@ -65,30 +65,31 @@ lk::RefPtr<lk::nodes::LayerColor> fullScreenLayer(lk::Color4B colour) {
     return lk::nodes::LayerColor::create(colour, GlobalVar::winSize.width, GlobalVar::winSize.height);
 }
 
-// Draws a node's children before `split` in draw order, or from it on,
-// and the node's own drawing where it falls. The others keep their
-// visibility, so a clip still finds its shape among them.
+// Draws a node's children from `from` (nullptr: the first) up to `to`
+// (nullptr: the end; not included) in draw order, and the node's own
+// drawing where it falls. The others keep their visibility, so a clip
+// still finds its shape among them.
 class ChildrenInPart : public lk::scene::SubtreeDrawer {
 public:
-    ChildrenInPart(const lk::scene::Node* split, bool fromSplit) : split_(split), fromSplit_(fromSplit) {}
+    ChildrenInPart(const lk::scene::Node* from, const lk::scene::Node* to) : from_(from), to_(to) {}
     void drawSubtree(lk::scene::Node& node, lk::render::RenderQueue& queue, const lk::AffineTransform& world,
                      uint32_t flags) override {
-        bool beforeSplit = true, drewSelf = false;
+        bool inPart = from_ == nullptr, drewSelf = false;
         for (const RefPtr<lk::scene::Node>& child : node.getChildren()) {
-            if (child.get() == split_) beforeSplit = false;
-            const bool inPart = beforeSplit != fromSplit_;
+            if (child.get() == from_) inPart = true;
+            if (child.get() == to_) inPart = false;
             if (!drewSelf && child->getLocalZOrder() >= 0) {
                 if (inPart) node.draw(queue, world, flags);
                 drewSelf = true;
             }
             if (inPart) child->visit(queue, world, flags);
         }
-        if (!drewSelf && beforeSplit != fromSplit_) node.draw(queue, world, flags);
+        if (!drewSelf && inPart) node.draw(queue, world, flags);
     }
 
 private:
-    const lk::scene::Node* split_;
-    bool fromSplit_;
+    const lk::scene::Node* from_;
+    const lk::scene::Node* to_;
 };
 
 }  // namespace
@@ -211,9 +212,9 @@ void SceneLukiraVector::playClosing() {
     // Written with the figure, as one pair, once the figure is drawn.
     backgroundShot = screenShot;
     workSaving = true;
-    // The figure snapshot begins once the screen's second pass is carried
+    // The figure snapshot begins once the screen's last pass is carried
     // out, so the first read-back waits for no drawing.
-    drawScreenInTwo(screenShot, false, nullptr, [this] {
+    drawScreenInParts(screenShot, false, nullptr, [this] {
         if (savingForExit) {
             catchScreen(1);
             return;
@@ -231,50 +232,74 @@ void SceneLukiraVector::coverScreen() {
     addChild(snapshotCover, 100);
 }
 
-void SceneLukiraVector::drawScreenInTwo(const RefPtr<RenderTexture>& target, bool clear,
-                                        std::function<void(bool)> leaveOut, std::function<void()> asked) {
-    // The white, the tiles and the background's painting; the parts, the
-    // outline and what lies over them: about the same fill each.
-    lk::scene::Node* split = partSprites.empty() ? nullptr : partSprites.front();
-    drawScreenPass(target.get(), clear, split, false, leaveOut);
-    // Until the second pass the screen stands still (the stars, a curtain
-    // on its way), so that it draws them as the first found them. The
-    // screen itself still takes touches: a finger that lifts is not lost.
+void SceneLukiraVector::drawScreenInParts(const RefPtr<RenderTexture>& target, bool clear,
+                                          std::function<void(bool)> leaveOut, std::function<void()> asked) {
+    // The white; the tiles and the background's painting; the parts, the
+    // outline and what lies over them: about the same fill each. A split
+    // that is not a child of the screen is left out (fewer passes).
+    std::vector<const lk::scene::Node*> bounds{nullptr};
+    for (const lk::scene::Node* split : {static_cast<const lk::scene::Node*>(
+                                             whiteTiles.empty() ? nullptr : whiteTiles.front()),
+                                         static_cast<const lk::scene::Node*>(
+                                             partSprites.empty() ? nullptr : partSprites.front())})
+        if (split && split->getParent() == this) bounds.push_back(split);
+    bounds.push_back(nullptr);
+    drawScreenPass(target.get(), clear, bounds[0], bounds[1], leaveOut);
+    // Until the last pass the screen stands still (the stars, a curtain
+    // on its way), so that each pass draws them as the first found them.
+    // The screen itself still takes touches: a finger that lifts is not lost.
     std::vector<RefPtr<lk::scene::Node>> stopped;
     for (const RefPtr<lk::scene::Node>& child : getChildren()) {
         if (child->isPaused()) continue;
         child->pause();
         stopped.push_back(child);
     }
-    pendingPass = [this, target, split, leaveOut, asked, stopped] {
-        drawScreenPass(target.get(), false, split, true, leaveOut);
-        for (const RefPtr<lk::scene::Node>& child : stopped) child->resume();
-        if (asked) asked();
-    };
+    pendingPasses.clear();
+    for (size_t k = 1; k + 1 < bounds.size(); ++k) {
+        const lk::scene::Node *from = bounds[k], *to = bounds[k + 1];
+        const bool last = k + 2 == bounds.size();
+        pendingPasses.push_back([this, target, from, to, leaveOut, asked, stopped, last] {
+            drawScreenPass(target.get(), false, from, to, leaveOut);
+            if (!last) return;
+            for (const RefPtr<lk::scene::Node>& child : stopped) child->resume();
+            if (asked) asked();
+        });
+    }
     if (savingForExit) {
-        drawPendingPassNow();
+        drawPendingPassesNow();
         return;
     }
-    RenderTexture::afterQueuedDrawing(
-        [self = RefPtr<SceneLukiraVector>(this)] { self->drawPendingPassNow(); });
+    askForNextPass();
 }
 
-void SceneLukiraVector::drawPendingPassNow() {
-    if (!pendingPass) return;
-    std::function<void()> pass = std::move(pendingPass);
-    pendingPass = nullptr;
-    pass();
+void SceneLukiraVector::askForNextPass() {
+    // Each pass once the one before is carried out: one a frame.
+    RenderTexture::afterQueuedDrawing([self = RefPtr<SceneLukiraVector>(this)] {
+        if (self->pendingPasses.empty()) return;  // already drawn (the process ends)
+        std::function<void()> pass = std::move(self->pendingPasses.front());
+        self->pendingPasses.pop_front();
+        pass();
+        if (!self->pendingPasses.empty()) self->askForNextPass();
+    });
 }
 
-void SceneLukiraVector::drawScreenPass(RenderTexture* target, bool clear, lk::scene::Node* split,
-                                       bool fromSplit, const std::function<void(bool)>& leaveOut) {
+void SceneLukiraVector::drawPendingPassesNow() {
+    while (!pendingPasses.empty()) {
+        std::function<void()> pass = std::move(pendingPasses.front());
+        pendingPasses.pop_front();
+        pass();
+    }
+}
+
+void SceneLukiraVector::drawScreenPass(RenderTexture* target, bool clear, const lk::scene::Node* from,
+                                       const lk::scene::Node* to, const std::function<void(bool)>& leaveOut) {
     if (leaveOut) leaveOut(true);
     const bool covered = snapshotCover && snapshotCover->isVisible();
     if (covered) snapshotCover->setVisible(false);
     // The screen's own drawer stands aside for the pass (a capture draws
     // the children in place anyway).
     RefPtr<lk::scene::SubtreeDrawer> drawer = getSubtreeDrawer();
-    setSubtreeDrawer(lk::makeRef<ChildrenInPart>(split, fromSplit));
+    setSubtreeDrawer(lk::makeRef<ChildrenInPart>(from, to));
     if (clear) {
         target->beginWithClear(0, 0, 0, 0, 1);
     } else {
@@ -327,7 +352,29 @@ void SceneLukiraVector::catchScreen(int) {
                 self->saveWork(std::move(*background), std::move(pixels));
             });
         },
+        // A frame apart from the read-back, which has its own cost.
+        [] {},
+        [this] { settleUnderCover(); },
+        // The cover goes once the screen under it is drawn and the work written.
+        [this] {
+            screenSettled = true;
+            if (!workSaving) uncover();
+        },
     });
+}
+
+void SceneLukiraVector::settleUnderCover() {
+    // The figure's pixels are drawn and on their way back: the layer's
+    // place no longer matters to them.
+    setPosition(0, 0);
+    snapshotCover->setPosition(0, 0);
+    drawUnderCover = !savingForExit;
+}
+
+void SceneLukiraVector::uncover() {
+    setPosition(0, 0);
+    snapshotCover->setVisible(false);
+    finishLeaving();
 }
 
 void SceneLukiraVector::drawFigureFromShot(RenderTexture* figure, RenderTexture* mask, RenderTexture* shot) {
@@ -346,9 +393,7 @@ void SceneLukiraVector::saveWork(lk::image::Image background, lk::image::Image f
         [self = RefPtr<SceneLukiraVector>(this), paths](bool written) {
             logIfUnwritten(written, paths[0] + " and " + paths[1]);
             self->workSaving = false;
-            self->setPosition(0, 0);
-            self->snapshotCover->setVisible(false);
-            self->finishLeaving();
+            if (self->screenSettled) self->uncover();
         });
 }
 
@@ -372,11 +417,13 @@ void SceneLukiraVector::runOneAFrame(std::vector<std::function<void()>> steps) {
 void SceneLukiraVector::visit(lk::render::RenderQueue& queue, const lk::AffineTransform& parentWorld,
                               uint32_t parentFlags) {
     // The snapshot's cover is opaque and hides the whole screen: nothing
-    // under it is drawn meanwhile.
-    if (isVisible() && snapshotCover && snapshotCover->isVisible()) {
+    // under it is drawn meanwhile, but once after the figure is read (the
+    // cover is a child, over all the rest).
+    if (isVisible() && snapshotCover && snapshotCover->isVisible() && !drawUnderCover) {
         snapshotCover->visit(queue, getNodeToParentTransform().concat(parentWorld), parentFlags);
         return;
     }
+    drawUnderCover = false;
     lk::scene::Layer::visit(queue, parentWorld, parentFlags);
 }
 
@@ -396,7 +443,7 @@ void SceneLukiraVector::saveBeforeExit() {
     // Nobody watches the last frames: the snapshot's steps all run in one.
     canvas->savingForExit = true;
     // A photo being drawn is finished first, with the screen as it took it.
-    canvas->drawPendingPassNow();
+    canvas->drawPendingPassesNow();
     canvas->playClosing();
 }
 
@@ -478,7 +525,7 @@ void SceneLukiraVector::ButtonCaptureCallback(lk::scene::Node*) {
         setTrayShown(!out);
         sparkles->setVisible(!out);
     };
-    drawScreenInTwo(photo, true, leaveOut, [self = RefPtr<SceneLukiraVector>(this), photo, number] {
+    drawScreenInParts(photo, true, leaveOut, [self = RefPtr<SceneLukiraVector>(this), photo, number] {
         // The pixels are read a frame after they are drawn, when the drawing
         // is done, so that no frame waits for it; the file is then encoded
         // and written off the main loop, and the steps below run at the pump

@@ -1,9 +1,16 @@
 #include "desktop/card_message_box.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "engine/director/director.h"
+#include "engine/image/image_decoder.h"
+#include "engine/image/png_codec.h"
 #include "engine/input/event_touch_listener.h"
+#include "engine/nodes/texture_cache.h"
 #include "engine/scene/scene.h"
 
 using lk::desktop::CardMessageBox;
@@ -58,6 +65,27 @@ TEST_F(CardBox, ACardShowsOverTheScreenTakesTheTapAndGoes) {
     EXPECT_EQ(screenTouches, 0) << "the tap that closes the card does not reach the screen";
     tap();
     EXPECT_EQ(screenTouches, 1);
+}
+
+TEST_F(CardBox, ACardShowsItsPanelOnceDecodedOffTheFrameWaitingAtMostSoManyFrames) {
+    const std::filesystem::path panel =
+        std::filesystem::temp_directory_path() / ("lk_card_panel_" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(lk::image::writeFileAtomically(
+        panel.string(), lk::image::encodePng(lk::image::Image(400, 280, lk::Color4B(255, 244, 220, 255)))));
+    auto& textures = lk::nodes::TextureCache::shared();
+    textures.setPathResolver([&panel](const std::string& path) {
+        return path == CardMessageBox::kPanel ? panel.string() : path;
+    });
+    box.show("Screenshot Captured", "Foto sudah disimpan di galeri.");
+    int waited = 0;
+    for (; waited <= CardMessageBox::kPanelWaitFrames && !box.card(); ++waited) box.showPending();
+    ASSERT_NE(box.card(), nullptr);
+    EXPECT_LE(waited, CardMessageBox::kPanelWaitFrames + 1);
+    ASSERT_FALSE(box.card()->getChildren().empty());
+    EXPECT_EQ(box.card()->getChildren().front()->getContentSize(), lk::Size(400, 280)) << "the panel picture";
+    textures.setPathResolver(nullptr);
+    textures.removeAllTextures();
+    std::filesystem::remove(panel);
 }
 
 TEST_F(CardBox, ACardGoesByItselfAndTheNextOneFollows) {

@@ -65,6 +65,7 @@ public:
     lk::nodes::MenuItemImage* captureButton() { return s->captureButton; }
     lk::nodes::MenuItemToggle* crayonToggle() { return s->crayonToggle; }
     lk::nodes::ParticleSystem* sparkles() { return s->sparkles; }
+    lk::nodes::LayerColor* snapshotCover() { return s->snapshotCover; }
     lk::nodes::MenuItemImage* undoButton() { return s->undoButton; }
     size_t undoStepCount() const { return s->undoSteps.size(); }
     // The canvas that step `n` (0: the oldest kept) changed.

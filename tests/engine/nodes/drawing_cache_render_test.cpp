@@ -132,7 +132,10 @@ TEST_F(DrawingCacheTest, DrawsWhatInPlaceDrawsAndRedrawsOnlyWhenACoveredNodeChan
         {"still", [] {}, Redraw},
         {"a covered node hidden", [&] { picture.square->setVisible(false); }, Redraw},
         {"still", [] {}, Hit},
-        {"still", [] {}, Redraw},
+        {"still: a node that draws nothing rejoins without a redraw", [] {}, Hit},
+        {"the hidden node shown again", [&] { picture.square->setVisible(true); }, Hit},
+        {"still", [] {}, Hit},
+        {"still: it rejoins the picture", [] {}, Redraw},
         {"still", [] {}, Hit},
     };
     for (const Step& step : steps) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <thread>
@@ -98,6 +97,20 @@ TEST_F(TextureCacheTest, ARewrittenFileIsReadAgainAndAnUnchangedOneIsNot) {
     std::filesystem::remove(path);
     EXPECT_TRUE(cache.dropIfChanged(path));
     EXPECT_FALSE(cache.addImage(path));
+}
+
+TEST_F(TextureCacheTest, IsReadyWhenALoadWouldNeitherReadNorDecode) {
+    auto& cache = TextureCache::shared();
+    std::string path = write("panel.png", 4);
+    EXPECT_FALSE(cache.isReady(path)) << "a file not read yet";
+    EXPECT_TRUE(cache.isReady((dir / "missing.png").string())) << "nothing to wait for";
+    cache.prefetch({path});
+    for (int call = 0; call < 100000 && !cache.isReady(path); ++call) std::this_thread::yield();
+    EXPECT_TRUE(cache.isReady(path)) << "its decode has finished";
+    ASSERT_TRUE(cache.addImage(path));
+    EXPECT_TRUE(cache.isReady(path)) << "loaded";
+    write("panel.png", 6);
+    EXPECT_FALSE(cache.isReady(path)) << "rewritten since it was loaded";
 }
 
 TEST_F(TextureCacheTest, PrefetchedDecodesAreUploadedAtMostSoManyACallAndAFailedOneIsDropped) {
@@ -202,21 +215,14 @@ TEST_F(BandedUploadTest, TheBudgetLeftAfterOnePictureBeginsTheNextAndAnUploadUnd
     cache.prefetch({large});
     uploadABand(25);  // rows 0-1 of the large one
     cache.prefetch({small});
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // most likely decoded by then
+    for (int call = 0; call < 1000000 && !cache.isReady(small); ++call) std::this_thread::yield();
+    ASSERT_TRUE(cache.isReady(small));
+    EXPECT_TRUE(cache.isReady(large)) << "its upload is under way";
     // The small picture sorts first, but the large one under way goes on
-    // first: its remaining 50 pixels, then (in the same call once decoded)
-    // the small one's single row.
-    size_t left = 0;
-    for (int call = 0; call < 1000000 && device.rowBands().size() < 3; ++call) {
-        const size_t before = device.rowBands().size();
-        left = cache.uploadPrefetched(SIZE_MAX, 60);
-        int pixels = 0;
-        for (size_t k = before; k < device.rowBands().size(); ++k) pixels += 10 * device.rowBands()[k].rowCount;
-        EXPECT_LE(pixels, 60);
-        std::this_thread::yield();
-    }
-    ASSERT_EQ(bands(), (std::vector<Band>{{0, 2}, {2, 5}, {0, 1}}));
-    EXPECT_EQ(left, 0u);
+    // first: its remaining 50 pixels, then in the same call the small one's
+    // single row.
+    EXPECT_EQ(cache.uploadPrefetched(SIZE_MAX, 60), 0u);
+    EXPECT_EQ(bands(), (std::vector<Band>{{0, 2}, {2, 5}, {0, 1}}));
     EXPECT_TRUE(cache.getTextureForKey(small));
     EXPECT_TRUE(cache.getTextureForKey(large));
 }

@@ -73,7 +73,9 @@ TEST_F(CanvasSavingTest, OneStrokeThenLeavingWritesBothWorkFilesRestoredOnTheNex
     SceneLukiraVectorProbe canvas = open();
     paintOneStroke();
     tap(60, 708);
-    frames(0.1f);  // the screen, then the figure a pass a frame; both written as one pair
+    // The screen, then the figure a pass a frame, both written as one pair;
+    // then the screen settles back in place under the cover.
+    frames(0.15f);
     EXPECT_TRUE(fs::exists(writable("Art16BGWork.png")));
     EXPECT_TRUE(fs::exists(writable("Art16OBJWork.png")));
     EXPECT_EQ(canvas.s->getPosition(), Vec2(0, 0));
@@ -169,7 +171,7 @@ TEST_F(CanvasSavingTest, AnOlderWholePictureFileIsCutIntoEachPart) {
 TEST_F(CanvasSavingTest, TheFirstPhotoIsNumberOneGoesToTheGalleryAndFreezesTheBackKeyForOneAndAHalfSeconds) {
     SceneLukiraVectorProbe canvas = open();
     tap(60, 60);
-    // The photo is drawn in two passes over the next two frames, read back
+    // The photo is drawn in three passes over the next three frames, read back
     // a frame later and written off the main loop; until the pump after it
     // is written, the screen stands as it was, frozen.
     EXPECT_TRUE(canvas.freeze());
@@ -180,6 +182,7 @@ TEST_F(CanvasSavingTest, TheFirstPhotoIsNumberOneGoesToTheGalleryAndFreezesTheBa
     EXPECT_TRUE(played(lk::sound::SoundEvent::Kind::PlayEffect).empty());
     backKey();
     tap(60, 60);
+    frame();
     frame();
     frame();
     EXPECT_FALSE(fs::exists(writable("OmbiraLukira-1.png")));
@@ -227,7 +230,7 @@ TEST_F(CanvasSavingTest, TheFirstPhotoIsNumberOneGoesToTheGalleryAndFreezesTheBa
     EXPECT_EQ(targets, 1);       // the background canvas
     EXPECT_EQ(colourLayers, 1);  // the white layer
     tap(60, 60);
-    frames(3 / 60.0f);
+    frames(4 / 60.0f);
     EXPECT_TRUE(fs::exists(writable("OmbiraLukira-2.png")));
     EXPECT_EQ(store->getInt("OmbiraLukiraphotoCounter", 0), 3);
 }
@@ -240,9 +243,9 @@ TEST_F(CanvasSavingTest, APhotoStillReachesTheGalleryWhenItsScreenGoesBeforeTheF
     EXPECT_GT(canvas.s->refCount(), heldByTheScene);
     lk::director::Director::instance().replaceScene(lk::scene::Scene::create());
     // The canvas's scene is released at the first frame's step; that frame
-    // and the next draw the photo, the third reads it back, and the file
-    // is written.
-    frames(3 / 60.0f);
+    // and the next two draw the photo, the fourth reads it back, and the
+    // file is written.
+    frames(4 / 60.0f);
     EXPECT_EQ(copies, std::vector<std::string>{"OmbiraLukira-1.png"});
     EXPECT_EQ(store->getInt("OmbiraLukiraphotoCounter", 0), 2);
     EXPECT_EQ(played(lk::sound::SoundEvent::Kind::PlayEffect),

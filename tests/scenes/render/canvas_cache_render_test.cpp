@@ -1,6 +1,10 @@
 // The colouring screen drawn from its cached still picture against the
 // same screen drawn node by node: equal pixels at rest, while a finger rubs
-// a part or the background, after patterns, and with the tray away.
+// a part or the background, after patterns, and with the tray away; and
+// leaving, whose white cover goes onto a picture already drawn under it.
+#include "engine/nodes/drawing_cache.h"
+#include "engine/nodes/layer_color.h"
+#include "engine/render/render_device.h"
 #include "tests/scenes/canvas_fixture.h"
 #include "tests/scenes/render/headless_screen.h"
 
@@ -67,4 +71,28 @@ TEST_F(CanvasCacheRender, CachedStillPictureDrawsWhatTheNodesDraw) {
     expectSameWithoutCache(canvas, "rubbing a pattern");
     touchUp(other.x + 20, other.y + 10);
     expectSameWithoutCache(canvas, "pattern baked");
+}
+
+TEST_F(CanvasCacheRender, LeavingPicturesTheScreenUnderItsCoverSoTheCoverGoesWithoutARedraw) {
+    SceneLukiraVectorProbe canvas = open();
+    screen.drawFrame();
+    const lk::Vec2 inPart = pointOnlyIn(canvas, 1);
+    touchDown(inPart.x, inPart.y);
+    touchMove(inPart.x + 20, inPart.y);
+    touchUp(inPart.x + 20, inPart.y);
+    for (int f = 0; f < 40; ++f) screen.drawFrame();
+    auto* cache = dynamic_cast<lk::nodes::DrawingCache*>(canvas.s->getSubtreeDrawer().get());
+    ASSERT_NE(cache, nullptr);
+
+    tap(60, 708);
+    ASSERT_NE(canvas.snapshotCover(), nullptr);
+    for (int f = 0; f < 600 && canvas.snapshotCover()->isVisible(); ++f) {
+        screen.drawFrame();
+        lk::render::renderDevice().waitForPendingSaves();
+    }
+    ASSERT_FALSE(canvas.snapshotCover()->isVisible()) << "the work is written";
+    const uint64_t redraws = cache->redraws();
+    for (int f = 0; f < 3; ++f) screen.drawFrame();
+    EXPECT_EQ(cache->redraws(), redraws) << "the tray and the tiles went while the cover was up";
+    expectSameWithoutCache(canvas, "the cover gone, the curtain closing");
 }

@@ -162,7 +162,7 @@ TEST_F(CanvasRenderTest, UndoingEveryStepBringsBackTheOpeningPixels) {
     EXPECT_EQ(differing, 0);
 }
 
-TEST_F(CanvasRenderTest, ThePhotoAndTheBackgroundWorkDrawnOverTwoFramesAreTheScreenDrawnInOnePass) {
+TEST_F(CanvasRenderTest, ThePhotoAndTheBackgroundWorkDrawnOverThreeFramesAreTheScreenDrawnInOnePass) {
     enum Moment { kAtRest, kStrokesPending, kTraySliding };
     struct Case {
         Moment moment;
@@ -235,7 +235,7 @@ TEST_F(CanvasRenderTest, TheGameEndingWhileAPhotoIsHeldSavesTheScreenItself) {
     rub({535, 525}, {560, 525});
     for (int i = 0; i < 40; ++i) drawFrame();
     tap(60, 60);
-    drawFrame();  // the photo's first pass is drawn, the second waits for the next frame
+    drawFrame();  // the photo's first pass is drawn, the others wait for the next frames
     SceneLukiraVector::saveBeforeExit();
     for (int i = 0; i < 600 && SceneLukiraVector::isSavingBeforeExit(); ++i) {
         lk::render::renderDevice().waitForPendingSaves();
