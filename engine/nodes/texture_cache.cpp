@@ -76,9 +76,13 @@ RefPtr<Texture> TextureCache::upload(const std::string& full, image::DecodedImag
     return texture;
 }
 
+bool TextureCache::needsStorage(const Ahead& ahead) {
+    return !ahead.filling || ahead.filling->deviceSerial() != render::renderDevice().serial();
+}
+
 int TextureCache::fillBand(Ahead& ahead, int rows) {
     const image::Image& pixels = ahead.image.premultiplied;
-    if (!ahead.filling || ahead.filling->deviceSerial() != render::renderDevice().serial()) {
+    if (needsStorage(ahead)) {
         ahead.filling = Texture::createEmpty(pixels.width(), pixels.height());
         ahead.rowsFilled = 0;
         if (!ahead.filling) return 0;
@@ -128,11 +132,13 @@ size_t TextureCache::uploadPrefetched(size_t maxUploads, size_t maxPixels) {
             }
             const image::Image& pixels = ahead.image.premultiplied;
             const size_t rowPixels = static_cast<size_t>(pixels.width());
-            size_t rows = pixelsLeft / rowPixels;
-            if (rows == 0) {
-                if (filledAny) return prefetched_.size();
-                rows = 1;  // a budget below one row still moves on
-            }
+            // Making a texture's storage costs about what filling it does
+            // (a software driver clears it), all in the call that makes it.
+            const size_t storage = needsStorage(ahead) ? rowPixels * static_cast<size_t>(pixels.height()) : 0;
+            if (filledAny && pixelsLeft < storage + rowPixels) return prefetched_.size();
+            pixelsLeft -= std::min(pixelsLeft, storage);
+            // The first band of a call comes whatever the budget, so a budget below one row still ends.
+            const size_t rows = std::max<size_t>(1, pixelsLeft / rowPixels);
             const int filled = fillBand(ahead, static_cast<int>(std::min<size_t>(rows, pixels.height())));
             if (filled == 0) {
                 LK_LOGE("texture", "no texture for %s", it->first.c_str());

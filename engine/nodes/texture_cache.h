@@ -60,13 +60,15 @@ public:
     bool isReady(const std::string& path) const;
     // Uploads prefetched decodes that have finished, never waiting for
     // one, so that a screen's pictures can come in over a few frames: at
-    // most `maxUploads` pictures a call and, in bands of whole rows, at most
-    // `maxPixels` pixels. A picture larger than what is left of the budget
-    // is filled as far as it goes and goes on where it stopped at the next
-    // call (uploads under way go on before new ones begin); it joins the
-    // cache only once its last row is in, so nothing draws it half filled.
-    // Each call fills at least one band of rows when a decode is ready, so
-    // a budget below one row still ends. A decode that failed is dropped
+    // most `maxUploads` pictures a call and at most `maxPixels` pixels,
+    // counting a picture's pixels once for making its texture's storage and
+    // once more as its rows are filled, in bands of whole rows. A picture
+    // larger than what is left of the budget is filled as far as it goes
+    // and goes on where it stopped at the next call (uploads under way go
+    // on before new ones begin); one whose storage and first row do not fit
+    // waits for the next call. A picture joins the cache only once its last
+    // row is in, so nothing draws it half filled. Each call fills at least
+    // one band of rows when a decode is ready, so any budget ends. A decode that failed is dropped
     // with its log line. Returns how many prefetched paths are left,
     // uploads under way among them.
     size_t uploadPrefetched(size_t maxUploads, size_t maxPixels = SIZE_MAX);
@@ -115,6 +117,8 @@ private:
     RefPtr<Texture> upload(const std::string& full, image::DecodedImage decoded, const FileStamp& stamp,
                            bool keepImage);
     bool isCurrent(const std::map<std::string, Entry>::const_iterator& entry) const;
+    // Whether a taken decode has no texture yet on the current device.
+    static bool needsStorage(const Ahead& ahead);
     // Fills up to `rows` more rows of a taken decode's texture, making it
     // first (again, should its device have changed). Returns the rows
     // filled: none when the device failed.

@@ -175,15 +175,17 @@ protected:
 }  // namespace
 
 TEST_F(BandedUploadTest, APictureLargerThanTheBudgetComesInWholeRowsOverSeveralCallsAndShowsOnlyComplete) {
-    // A 10 x 7 picture: 10 pixels a row.
+    // A 10 x 7 picture: 10 pixels a row, 70 for its storage, charged in the first call.
     const struct {
         size_t maxPixels;
         std::vector<Band> bands;
     } cases[] = {
-        {25, {{0, 2}, {2, 2}, {4, 2}, {6, 1}}},
+        {25, {{0, 1}, {1, 2}, {3, 2}, {5, 2}}},
         {10, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}},
         {1, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}},  // below one row: a row a call
-        {70, {{0, 7}}},
+        {70, {{0, 1}, {1, 6}}},
+        {100, {{0, 3}, {3, 4}}},
+        {140, {{0, 7}}},
         {SIZE_MAX, {{0, 7}}},
     };
     auto& cache = TextureCache::shared();
@@ -212,19 +214,28 @@ TEST_F(BandedUploadTest, APictureLargerThanTheBudgetComesInWholeRowsOverSeveralC
 TEST_F(BandedUploadTest, TheBudgetLeftAfterOnePictureBeginsTheNextAndAnUploadUnderWayGoesOnFirst) {
     auto& cache = TextureCache::shared();
     const std::string small = write("a.png", 10, 1), large = write("b.png", 10, 7);
-    cache.prefetch({large});
-    uploadABand(25);  // rows 0-1 of the large one
-    cache.prefetch({small});
-    for (int call = 0; call < 1000000 && !cache.isReady(small); ++call) std::this_thread::yield();
-    ASSERT_TRUE(cache.isReady(small));
-    EXPECT_TRUE(cache.isReady(large)) << "its upload is under way";
-    // The small picture sorts first, but the large one under way goes on
-    // first: its remaining 50 pixels, then in the same call the small one's
-    // single row.
-    EXPECT_EQ(cache.uploadPrefetched(SIZE_MAX, 60), 0u);
-    EXPECT_EQ(bands(), (std::vector<Band>{{0, 2}, {2, 5}, {0, 1}}));
-    EXPECT_TRUE(cache.getTextureForKey(small));
-    EXPECT_TRUE(cache.getTextureForKey(large));
+    // The large picture's storage and row 0 are in; its remaining 60
+    // pixels go on first though the small one sorts first. The small one's
+    // storage and single row (20 pixels) then wait for the next call when
+    // the 19 left cannot hold them, and come in the same call from 20 on.
+    for (size_t maxPixels : {79, 80}) {
+        cache.removeAllTextures();
+        const size_t bandsBefore = device.rowBands().size();
+        cache.prefetch({large});
+        uploadABand(25);
+        cache.prefetch({small});
+        for (int call = 0; call < 1000000 && !cache.isReady(small); ++call) std::this_thread::yield();
+        ASSERT_TRUE(cache.isReady(small));
+        EXPECT_TRUE(cache.isReady(large)) << "its upload is under way";
+        const bool fits = maxPixels >= 80;
+        EXPECT_EQ(cache.uploadPrefetched(SIZE_MAX, maxPixels), fits ? 0u : 1u) << maxPixels;
+        EXPECT_TRUE(cache.getTextureForKey(large)) << maxPixels;
+        EXPECT_EQ(static_cast<bool>(cache.getTextureForKey(small)), fits) << maxPixels;
+        EXPECT_EQ(cache.uploadPrefetched(SIZE_MAX, maxPixels), 0u) << maxPixels;
+        const std::vector<Band> all = bands();
+        EXPECT_EQ(std::vector<Band>(all.begin() + bandsBefore, all.end()), (std::vector<Band>{{0, 1}, {1, 6}, {0, 1}}))
+            << maxPixels;
+    }
 }
 
 TEST_F(BandedUploadTest, AddImageFinishesAnUploadUnderWayAndPrefetchLeavesItAsItIs) {
@@ -237,7 +248,7 @@ TEST_F(BandedUploadTest, AddImageFinishesAnUploadUnderWayAndPrefetchLeavesItAsIt
     uploadABand(25);
     auto texture = cache.addImage(path, true);
     ASSERT_TRUE(texture);
-    EXPECT_EQ(bands(), (std::vector<Band>{{0, 2}, {2, 2}, {4, 3}}));
+    EXPECT_EQ(bands(), (std::vector<Band>{{0, 1}, {1, 2}, {3, 4}}));
     EXPECT_EQ(texture->handle(), device.rowBands().back().texture);
     ASSERT_TRUE(texture->image());
     EXPECT_EQ(texture->image()->pixelAt(0, 6), Color4B(9, 8, 7, 128));  // the straight image is kept
@@ -270,7 +281,7 @@ TEST_F(BandedUploadTest, RemovingTexturesDropsAnUploadUnderWayUnlessPrefetchedOn
         EXPECT_EQ(cache.uploadPrefetched(SIZE_MAX, 25), c.kept ? 1u : 0u) << c.name;
         EXPECT_EQ(device.rowBands().size(), bandsBefore + (c.kept ? 1 : 0)) << c.name;
         if (c.kept) {
-            EXPECT_EQ(device.rowBands().back().firstRow, 2) << c.name << ": goes on where it stopped";
+            EXPECT_EQ(device.rowBands().back().firstRow, 1) << c.name << ": goes on where it stopped";
         }
     }
 }
