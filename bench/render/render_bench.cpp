@@ -1,12 +1,15 @@
 // Frame costs at 1024 x 768 on the headless GL context: 2,000 sprites of one
 // sheet page, and 30 clipping nodes each holding a full-screen render target.
-// Texture uploads of a 960 x 1664 sheet page (1.6 Mpx): whole, and in bands
-// of rows holding at most the argument's pixels (0.6 Mpx: the chooser's
-// budget a frame), each finished by the GL; ms_per_Mpx is the cost of a
-// million pixels.
+// Texture uploads of a 960 x 1664 sheet page (1.6 Mpx): whole, its storage
+// alone, and in bands of rows holding at most the argument's pixels (0.6 Mpx:
+// the chooser's budget a frame), each finished by the GL; ms_per_Mpx is the
+// cost of a million pixels.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <malloc.h>
+
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include "engine/gl/headless_context.h"
@@ -80,43 +83,66 @@ BENCHMARK(BM_ThirtyClipsWithFullScreenTargets)->Unit(benchmark::kMillisecond);
 
 constexpr int kPageWidth = 960, kPageHeight = 1664;
 
-void finishUploads(benchmark::State& state, double pixelsPerUpload) {
+// Times `upload` (finished by the GL) once an iteration. `release`, untimed,
+// frees what it made and gives the heap's free pages back, as the game does
+// between screens, so that each upload writes into fresh pages as there.
+void timeUploads(benchmark::State& state, double pixelsPerUpload, const std::function<void()>& upload,
+                 const std::function<void()>& release) {
+    gl::Renderer& renderer = *gl().renderer;
+    double ms = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        upload();
+        renderer.finish();
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        release();
+        renderer.finish();
+        malloc_trim(0);
+        state.ResumeTiming();
+    }
     state.counters["Mpx"] = pixelsPerUpload / 1e6;
-    // A rate inverted is seconds per unit: counting thousands of Mpx gives ms per Mpx.
-    state.counters["ms_per_Mpx"] = benchmark::Counter(pixelsPerUpload / 1e9 * static_cast<double>(state.iterations()),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ms_per_Mpx"] = ms / static_cast<double>(state.iterations()) / (pixelsPerUpload / 1e6);
 }
 
 void BM_UploadSheetPageWhole(benchmark::State& state) {
     if (!gl().renderer) return state.SkipWithError("no headless GL");
     gl::Renderer& renderer = *gl().renderer;
     const image::Image page(kPageWidth, kPageHeight, Color4B(200, 100, 50, 255));
-    for (auto _ : state) {
-        render::TextureHandle texture = renderer.createTexture(page);
-        renderer.finish();
-        state.PauseTiming();
-        renderer.destroyTexture(texture);
-        state.ResumeTiming();
-    }
-    finishUploads(state, double(kPageWidth) * kPageHeight);
+    render::TextureHandle texture;
+    timeUploads(
+        state, double(kPageWidth) * kPageHeight, [&] { texture = renderer.createTexture(page); },
+        [&] { renderer.destroyTexture(texture); });
 }
 BENCHMARK(BM_UploadSheetPageWhole)->Unit(benchmark::kMillisecond);
 
+void BM_MakeSheetPageStorage(benchmark::State& state) {
+    if (!gl().renderer) return state.SkipWithError("no headless GL");
+    gl::Renderer& renderer = *gl().renderer;
+    render::TextureHandle texture;
+    timeUploads(
+        state, double(kPageWidth) * kPageHeight,
+        [&] { texture = renderer.createTexture(kPageWidth, kPageHeight); },
+        [&] { renderer.destroyTexture(texture); });
+}
+BENCHMARK(BM_MakeSheetPageStorage)->Unit(benchmark::kMillisecond);
+
+// One band into storage made (untimed) before it.
 void BM_UploadSheetPageBand(benchmark::State& state) {
     if (!gl().renderer) return state.SkipWithError("no headless GL");
     gl::Renderer& renderer = *gl().renderer;
     const image::Image page(kPageWidth, kPageHeight, Color4B(200, 100, 50, 255));
     const int rows = static_cast<int>(state.range(0) / kPageWidth);
     render::TextureHandle texture = renderer.createTexture(kPageWidth, kPageHeight);
-    int firstRow = 0;
-    for (auto _ : state) {
-        const int count = std::min(rows, kPageHeight - firstRow);
-        renderer.updateTextureRows(texture, page, firstRow, count);
-        renderer.finish();
-        firstRow = (firstRow + count) % kPageHeight;
-    }
+    timeUploads(
+        state, double(kPageWidth) * rows, [&] { renderer.updateTextureRows(texture, page, 0, rows); },
+        [&] {
+            renderer.destroyTexture(texture);
+            renderer.finish();
+            malloc_trim(0);
+            texture = renderer.createTexture(kPageWidth, kPageHeight);
+        });
     renderer.destroyTexture(texture);
-    finishUploads(state, double(kPageWidth) * rows);
 }
 BENCHMARK(BM_UploadSheetPageBand)->Arg(600000)->Arg(300000)->Unit(benchmark::kMillisecond);
 
