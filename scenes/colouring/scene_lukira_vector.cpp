@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/actions/actions.h"
@@ -22,6 +23,7 @@
 #include "host/tavi_analytics.h"
 #include "scenes/colouring/colour_names.h"
 #include "scenes/colouring/picture_catalogue.h"
+#include "scenes/colouring/scene_pilih_gambar.h"
 #include "scenes/custom_var.h"
 #include "scenes/scene_pictures.h"
 #include "scenes/screen_protocol.h"
@@ -314,11 +316,14 @@ void SceneLukiraVector::afterOpening() {
     freeze = false;
     lk::nodes::TextureCache::shared().removeUnusedTextures();
     // The curtain that closes when the child leaves comes in now, decoded
-    // on worker threads and uploaded one picture a frame.
+    // on worker threads and uploaded in bands of rows over a few frames
+    // (the same budget a frame as the chooser's), while the child paints.
     CustomVar::prefetchCurtain();
     schedule(
         [this](float) {
-            if (lk::nodes::TextureCache::shared().uploadPrefetched(1) == 0) unschedule(kCurtainLoadingKey);
+            if (lk::nodes::TextureCache::shared().uploadPrefetched(
+                    SIZE_MAX, ScenePilihGambar::kUploadPixelsPerFrame) == 0)
+                unschedule(kCurtainLoadingKey);
         },
         0, kCurtainLoadingKey);
 }
