@@ -151,13 +151,33 @@ size_t DrawingCache::drawRun(const std::vector<RefPtr<scene::Node>>& children, s
                 redoFrom = d;
                 break;
             }
+    // The box takes that child and each later one that shares pixels with
+    // a member pictured after it or with the box; the others stand clear
+    // of both and go after the picture as before (a tray sliding back
+    // while paint is baked into the background stays out of its box).
     Rect redo;
     std::vector<size_t> under;
+    std::vector<bool> inRedo(after.size(), false);
+    auto addToRedo = [&](size_t d) {
+        inRedo[d] = true;
+        const Rect& box = boxes[after[d]];
+        if (!box.size.empty()) redo = redo.size.empty() ? box : redo.unionWith(box);
+    };
     if (redoFrom < after.size()) {
         const size_t from = after[redoFrom];
-        for (size_t d = redoFrom; d < after.size(); ++d) {
-            const Rect& box = boxes[after[d]];
-            if (!box.size.empty()) redo = redo.size.empty() ? box : redo.unionWith(box);
+        addToRedo(redoFrom);
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (size_t d = redoFrom + 1; d < after.size(); ++d) {
+                if (inRedo[d]) continue;
+                const Rect& box = boxes[after[d]];
+                bool shares = overlap(box, redo);
+                for (size_t m : pictured)
+                    if (!shares && m > after[d] && overlap(box, boxes[m])) shares = true;
+                if (!shares) continue;
+                addToRedo(d);
+                grew = true;
+            }
         }
         for (size_t m : pictured)
             if (m < from) under.push_back(m);
@@ -171,6 +191,7 @@ size_t DrawingCache::drawRun(const std::vector<RefPtr<scene::Node>>& children, s
         if (under.empty() || under.front() != looked.front() || !small || !ready(under_)) {
             end = from;
             after.resize(redoFrom);
+            inRedo.assign(after.size(), false);
             pictured.erase(
                 std::remove_if(pictured.begin(), pictured.end(), [end](size_t m) { return m > end; }),
                 pictured.end());
@@ -185,11 +206,11 @@ size_t DrawingCache::drawRun(const std::vector<RefPtr<scene::Node>>& children, s
     for (size_t k : looked)
         if (k < end) inPlaceVertices += seen_[children[k].get()].drawing.vertexCount();
 
-    bool redrew = drawPicture(whole_, children, pictured, queue, world, flags);
+    bool redrew = drawPicture(whole_, children, pictured, boxes, looked.front(), queue, world, flags);
     // Each cut to its own box: what it changes (a clip's stencil work
     // reaches over its whole shape).
-    for (size_t d = 0; d < redoFrom; ++d) {
-        if (boxes[after[d]].size.empty()) continue;
+    for (size_t d = 0; d < after.size(); ++d) {
+        if (inRedo[d] || boxes[after[d]].size.empty()) continue;
         queue.pushScissor(boxes[after[d]]);
         children[after[d]]->visit(queue, world, flags);
         queue.popScissor();
@@ -198,9 +219,9 @@ size_t DrawingCache::drawRun(const std::vector<RefPtr<scene::Node>>& children, s
         const size_t from = after[redoFrom];
         ++redos_;
         queue.pushScissor(redo);
-        redrew = drawPicture(under_, children, under, queue, world, flags) || redrew;
-        for (size_t d = 0; d < redoFrom; ++d)
-            if (overlap(boxes[after[d]], redo)) children[after[d]]->visit(queue, world, flags);
+        redrew = drawPicture(under_, children, under, boxes, looked.front(), queue, world, flags) || redrew;
+        for (size_t d = 0; d < after.size(); ++d)
+            if (!inRedo[d] && overlap(boxes[after[d]], redo)) children[after[d]]->visit(queue, world, flags);
         for (size_t k : looked)
             if (k >= from && k < end && overlap(boxes[k], redo)) children[k]->visit(queue, world, flags);
         queue.popScissor();
@@ -226,25 +247,90 @@ bool DrawingCache::ready(Picture& picture) {
     return picture.target != nullptr;
 }
 
+bool DrawingCache::changedBox(const Picture& picture,
+                              const std::vector<std::pair<const scene::Node*, uint64_t>>& wanted,
+                              const std::vector<Rect>& wantedBoxes, Rect& box) {
+    box = Rect();
+    auto add = [&box](const Rect& more) {
+        if (!more.size.empty()) box = box.size.empty() ? more : box.unionWith(more);
+    };
+    std::unordered_map<const scene::Node*, size_t> before;
+    for (size_t k = 0; k < picture.held.size(); ++k) before[picture.held[k].first] = k;
+    size_t lastKept = 0;
+    bool keptAny = false;
+    std::unordered_set<const scene::Node*> kept;
+    for (size_t k = 0; k < wanted.size(); ++k) {
+        auto found = before.find(wanted[k].first);
+        if (found == before.end()) {
+            add(wantedBoxes[k]);  // joins the picture
+            continue;
+        }
+        const size_t old = found->second;
+        if (keptAny && old < lastKept) return false;  // the kept ones changed order
+        lastKept = old;
+        keptAny = true;
+        kept.insert(wanted[k].first);
+        if (picture.held[old].second != wanted[k].second) {
+            add(picture.boxes[old]);
+            add(wantedBoxes[k]);
+        }
+    }
+    for (size_t k = 0; k < picture.held.size(); ++k)
+        if (!kept.count(picture.held[k].first)) add(picture.boxes[k]);  // leaves it
+    return true;
+}
+
 bool DrawingCache::drawPicture(Picture& picture, const std::vector<RefPtr<scene::Node>>& children,
-                               const std::vector<size_t>& members, render::RenderQueue& queue,
-                               const AffineTransform& world, uint32_t flags) {
+                               const std::vector<size_t>& members, const std::unordered_map<size_t, Rect>& boxes,
+                               size_t runFirst, render::RenderQueue& queue, const AffineTransform& world,
+                               uint32_t flags) {
     const director::Director& director = director::Director::instance();
     const Size frame = director.getFrameSize();
     const AffineTransform view = director.getViewTransform();
     // A member that draws nothing is the same in the picture or out of it:
     // it neither makes the picture stale nor, rejoining, is drawn into it.
     std::vector<std::pair<const scene::Node*, uint64_t>> held;
+    std::vector<Rect> heldBoxes;
     for (size_t k : members) {
         const Seen& seen = seen_[children[k].get()];
-        if (!seen.drawing.commands().empty()) held.emplace_back(children[k].get(), seen.version);
+        if (seen.drawing.commands().empty()) continue;
+        held.emplace_back(children[k].get(), seen.version);
+        auto box = boxes.find(k);
+        heldBoxes.push_back(box == boxes.end() ? render::colourBounds(seen.drawing) : box->second);
     }
     const bool redraw = !picture.holds || held != picture.held || !sameView(view, picture.view);
     if (redraw) {
-        queue.beginTarget(picture.target->target(), view, true, Color4F(0, 0, 0, 0), true);
-        for (size_t k : members) children[k]->visit(queue, world, flags);
-        queue.endTarget();
+        // Where the picture begins with the run's opaque first child as
+        // before, in the same view, and what changed in it covers at most
+        // half the screen, only that box is drawn again (the first child
+        // covers what was there); elsewhere the whole target.
+        Rect box;
+        const Rect screen(toDesignBox(Rect(0, 0, frame.width, frame.height)));
+        const bool sameStart = !held.empty() && !picture.held.empty() &&
+                               held.front().first == picture.held.front().first &&
+                               held.front().second == picture.held.front().second && !members.empty() &&
+                               members.front() == runFirst;
+        bool boxed = picture.holds && sameView(view, picture.view) && sameStart &&
+                     changedBox(picture, held, heldBoxes, box);
+        const Rect onScreen = box.intersection(screen);
+        boxed = boxed && onScreen.size.width * onScreen.size.height <=
+                             0.5f * screen.size.width * screen.size.height;
+        if (boxed && onScreen.size.empty()) {
+            // Nothing the picture shows changes.
+        } else if (boxed) {
+            ++boxRedraws_;
+            queue.beginTarget(picture.target->target(), view, false, Color4F(0, 0, 0, 0), false);
+            queue.pushScissor(onScreen);
+            for (size_t k : members) children[k]->visit(queue, world, flags);
+            queue.popScissor();
+            queue.endTarget();
+        } else {
+            queue.beginTarget(picture.target->target(), view, true, Color4F(0, 0, 0, 0), true);
+            for (size_t k : members) children[k]->visit(queue, world, flags);
+            queue.endTarget();
+        }
         std::swap(picture.held, held);
+        std::swap(picture.boxes, heldBoxes);
         picture.view = view;
         picture.holds = true;
     }

@@ -9,11 +9,12 @@
 // the content of every render target it shows). The target holds the
 // picture of the members that stood still this frame and the last; the
 // frame draws one quad of it, drawing it again first when what it stands
-// for changed. The members that changed (strokes following a finger, a
+// for changed: only inside the box of what changed when that is small. The members that changed (strokes following a finger, a
 // tray sliding away) and other children of the run that draw are drawn
 // right after the picture where their drawing stands clear of every member
-// pictured after them. Where not, and what changed from that child on
-// covers at most half the screen, the box of it is drawn again over the
+// pictured after them. Where not, and what changed from that child on (it
+// and the later changes that share pixels with it or with a member
+// pictured after them) covers at most half the screen, the box of it is drawn again over the
 // picture, cut to that box: from a second target that pictures the members
 // before the child, then the children from it on in place (those that
 // reach into the box). Otherwise the picture ends before the child and the
@@ -59,6 +60,8 @@ public:
     uint64_t inPlace() const { return inPlace_; }
     // Frames that drew a box of changed drawing again over the picture.
     uint64_t redos() const { return redos_; }
+    // Redraws of a picture cut to the box of what changed in it.
+    uint64_t boxRedraws() const { return boxRedraws_; }
 
 private:
     // A child of the run as it drew the last frame.
@@ -76,6 +79,7 @@ private:
     struct Picture {
         RefPtr<RenderTexture> target;
         std::vector<std::pair<const scene::Node*, uint64_t>> held;
+        std::vector<Rect> boxes;  // of the pixels each held child may colour
         AffineTransform view;
         bool holds = false;
     };
@@ -93,8 +97,16 @@ private:
     // holds them as they are, then adds its quad over the framebuffer; true
     // when it drew them.
     bool drawPicture(Picture& picture, const std::vector<RefPtr<scene::Node>>& children,
-                     const std::vector<size_t>& members, render::RenderQueue& queue,
-                     const AffineTransform& world, uint32_t flags);
+                     const std::vector<size_t>& members, const std::unordered_map<size_t, Rect>& boxes,
+                     size_t runFirst, render::RenderQueue& queue, const AffineTransform& world,
+                     uint32_t flags);
+    // Where a picture that holds `held` must change to hold `wanted`: the
+    // boxes of the children that left it, joined it or changed in it; an
+    // empty rect when none. False when only a whole redraw will do (the
+    // children kept are in another order).
+    static bool changedBox(const Picture& picture,
+                           const std::vector<std::pair<const scene::Node*, uint64_t>>& wanted,
+                           const std::vector<Rect>& wantedBoxes, Rect& box);
     // Framebuffer pixels as a box of world design units.
     Rect toDesignBox(const Rect& pixels) const;
     // Visits `child` into its own record; true when it drew something else than before.
@@ -109,6 +121,7 @@ private:
     uint64_t hits_ = 0;
     uint64_t inPlace_ = 0;
     uint64_t redos_ = 0;
+    uint64_t boxRedraws_ = 0;
 };
 
 }  // namespace lk::nodes

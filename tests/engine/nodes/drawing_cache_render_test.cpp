@@ -1,6 +1,7 @@
 // The drawing cache against drawing in place: the same pixels and the same
 // vertex count, a redraw of its target exactly when a covered node would
-// draw something else, and drawing in place where it cannot stand in.
+// draw something else (only in the box of the change where that is
+// small), and drawing in place where it cannot stand in.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -194,6 +195,14 @@ TEST_F(DrawingCacheTest, RedrawsTheBoxOfAChangeUnderLaterMembersOrDrawsThemInPla
         {"the square moves under the strokes", [](Picture& p) { p.square->setPosition(11, 10); }, Redo},
         {"the square fades under the strokes and the paint",
          [](Picture& p) { p.square->setOpacity(static_cast<uint8_t>(p.square->getOpacity() - 30)); }, Redo},
+        {"the square moves under the strokes while a node clear of everything after it comes far away",
+         [](Picture& p) {
+             p.square->setPosition(11, 10);
+             auto far = LayerColor::create(Color4B(0, 0, 255, 255), 8, 8);
+             far->setPosition(54, 54);
+             p.root->addChild(far, 0);  // after the canvas, before the strokes
+         },
+         Redo},
         {"the square grows over more than half the screen",
          [](Picture& p) { p.square->setContentSize(Size(50, 50)); }, InPlaceFromIt},
         {"the first node of the run changes", [](Picture& p) { p.white->setColor(Color3B(250, 250, 240)); },
@@ -210,7 +219,8 @@ TEST_F(DrawingCacheTest, RedrawsTheBoxOfAChangeUnderLaterMembersOrDrawsThemInPla
             picture.strokes->drawSegment(Vec2(5, 15), Vec2(35, 15), 3, Color4F(1, 0.5f, 0, 1));
             picture.strokes->drawSegment(Vec2(20, 5), Vec2(20, 45), 2, Color4F(0.2f, 0.2f, 0.2f, 0.6f));
             for (int f = 0; f < 3; ++f) expectSameAsInPlace(picture, "settling");
-            const uint64_t redos = picture.cache->redos(), inPlace = picture.cache->inPlace();
+            const uint64_t redos = picture.cache->redos(), inPlace = picture.cache->inPlace(),
+                           boxed = picture.cache->boxRedraws();
             c.change(picture);
             for (int f = 0; f < 2; ++f) expectSameAsInPlace(picture, c.name);
             EXPECT_EQ(picture.cache->redos() - redos, c.outcome == Redo ? 2u : 0u) << c.name << " " << design;
@@ -218,6 +228,10 @@ TEST_F(DrawingCacheTest, RedrawsTheBoxOfAChangeUnderLaterMembersOrDrawsThemInPla
                 << c.name << " " << design;
             for (int f = 0; f < 3; ++f) expectSameAsInPlace(picture, "still again");
             EXPECT_EQ(picture.cache->redos() - redos, c.outcome == Redo ? 2u : 0u) << c.name << " " << design;
+            // A small change leaves and rejoins the pictures in its box alone.
+            if (c.outcome == Redo) {
+                EXPECT_GE(picture.cache->boxRedraws() - boxed, 2u) << c.name << " " << design;
+            }
         }
     }
 }
