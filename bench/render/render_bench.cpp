@@ -5,7 +5,6 @@
 // the chooser's budget a frame), each finished by the GL; ms_per_Mpx is the
 // cost of a million pixels.
 #include <benchmark/benchmark.h>
-
 #include <malloc.h>
 
 #include <chrono>

@@ -281,9 +281,9 @@ bool DrawingCache::changedBox(const Picture& picture,
 }
 
 bool DrawingCache::drawPicture(Picture& picture, const std::vector<RefPtr<scene::Node>>& children,
-                               const std::vector<size_t>& members, const std::unordered_map<size_t, Rect>& boxes,
-                               size_t runFirst, render::RenderQueue& queue, const AffineTransform& world,
-                               uint32_t flags) {
+                               const std::vector<size_t>& members,
+                               const std::unordered_map<size_t, Rect>& boxes, size_t runFirst,
+                               render::RenderQueue& queue, const AffineTransform& world, uint32_t flags) {
     const director::Director& director = director::Director::instance();
     const Size frame = director.getFrameSize();
     const AffineTransform view = director.getViewTransform();
@@ -313,8 +313,8 @@ bool DrawingCache::drawPicture(Picture& picture, const std::vector<RefPtr<scene:
         bool boxed = picture.holds && sameView(view, picture.view) && sameStart &&
                      changedBox(picture, held, heldBoxes, box);
         const Rect onScreen = box.intersection(screen);
-        boxed = boxed && onScreen.size.width * onScreen.size.height <=
-                             0.5f * screen.size.width * screen.size.height;
+        boxed = boxed &&
+                onScreen.size.width * onScreen.size.height <= 0.5f * screen.size.width * screen.size.height;
         if (boxed && onScreen.size.empty()) {
             // Nothing the picture shows changes.
         } else if (boxed) {

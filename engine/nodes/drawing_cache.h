@@ -9,20 +9,21 @@
 // the content of every render target it shows). The target holds the
 // picture of the members that stood still this frame and the last; the
 // frame draws one quad of it, drawing it again first when what it stands
-// for changed: only inside the box of what changed when that is small. The members that changed (strokes following a finger, a
-// tray sliding away) and other children of the run that draw are drawn
-// right after the picture where their drawing stands clear of every member
-// pictured after them. Where not, and what changed from that child on (it
-// and the later changes that share pixels with it or with a member
-// pictured after them) covers at most half the screen, the box of it is drawn again over the
-// picture, cut to that box: from a second target that pictures the members
-// before the child, then the children from it on in place (those that
-// reach into the box). Otherwise the picture ends before the child and the
-// rest of the run draws in place. A member that draws nothing (hidden) is
-// the same in the picture or out of it, so it never asks for a redraw by
-// rejoining it. So the cache follows any change of the covered nodes and
-// costs one full-screen quad a frame while nothing changes, and little
-// more than the changed box while a finger paints.
+// for changed: only inside the box of what changed when that is small. The
+// members that changed (strokes following a finger, a tray sliding away)
+// and other children of the run that draw are drawn right after the picture
+// where their drawing stands clear of every member pictured after them.
+// Where not, and what changed from that child on (it and the later changes
+// that share pixels with it or with a member pictured after them) covers at
+// most half the screen, the box of it is drawn again over the picture, cut
+// to that box: from a second target that pictures the members before the
+// child, then the children from it on in place (those that reach into the
+// box). Otherwise the picture ends before the child and the rest of the run
+// draws in place. A member that draws nothing (hidden) is the same in the
+// picture or out of it, so it never asks for a redraw by rejoining it. So
+// the cache follows any change of the covered nodes and costs one
+// full-screen quad a frame while nothing changes, and little more than the
+// changed box while a finger paints.
 //
 // The pixels are those of the children drawn in place: the target has the
 // framebuffer's pixels and view, and the run begins with opaque nodes that

@@ -14,8 +14,8 @@ RefPtr<Texture> Texture::create(const image::Image& straight, bool keepImage) {
 RefPtr<Texture> Texture::createPremultiplied(const image::Image& premultiplied,
                                              const image::Image* straight) {
     if (premultiplied.empty()) return nullptr;
-    RefPtr<Texture> texture =
-        own(render::renderDevice().createTexture(premultiplied), premultiplied.width(), premultiplied.height());
+    RefPtr<Texture> texture = own(render::renderDevice().createTexture(premultiplied), premultiplied.width(),
+                                  premultiplied.height());
     if (texture && straight) texture->keepImage(*straight);
     return texture;
 }

@@ -40,7 +40,8 @@ RefPtr<Texture> TextureCache::addImage(const std::string& path, bool keepImage) 
     auto ahead = prefetched_.find(full);
     if (ahead != prefetched_.end() && ahead->second.taken) {
         // Its upload is under way in bands: the rest of its rows come in now.
-        if (fillBand(ahead->second, std::numeric_limits<int>::max()) > 0) return finishUpload(ahead, keepImage);
+        if (fillBand(ahead->second, std::numeric_limits<int>::max()) > 0)
+            return finishUpload(ahead, keepImage);
         LK_LOGE("texture", "no texture for %s", path.c_str());
         prefetched_.erase(ahead);
         return nullptr;

@@ -45,7 +45,8 @@ TextureHandle NullRenderDevice::createTexture(int width, int height) {
 bool NullRenderDevice::updateTextureRows(TextureHandle texture, const image::Image& premultiplied,
                                          int firstRow, int rowCount) {
     auto size = textureSizes_.find(texture.value());
-    if (size == textureSizes_.end() || size->second != std::make_pair(premultiplied.width(), premultiplied.height()))
+    if (size == textureSizes_.end() ||
+        size->second != std::make_pair(premultiplied.width(), premultiplied.height()))
         return false;
     if (firstRow < 0 || rowCount <= 0 || rowCount > premultiplied.height() - firstRow) return false;
     rowBands_.push_back(RowBand{texture, firstRow, rowCount});

@@ -238,10 +238,9 @@ void SceneLukiraVector::drawScreenInParts(const RefPtr<RenderTexture>& target, b
     // outline and what lies over them: about the same fill each. A split
     // that is not a child of the screen is left out (fewer passes).
     std::vector<const lk::scene::Node*> bounds{nullptr};
-    for (const lk::scene::Node* split : {static_cast<const lk::scene::Node*>(
-                                             whiteTiles.empty() ? nullptr : whiteTiles.front()),
-                                         static_cast<const lk::scene::Node*>(
-                                             partSprites.empty() ? nullptr : partSprites.front())})
+    for (const lk::scene::Node* split :
+         {static_cast<const lk::scene::Node*>(whiteTiles.empty() ? nullptr : whiteTiles.front()),
+          static_cast<const lk::scene::Node*>(partSprites.empty() ? nullptr : partSprites.front())})
         if (split && split->getParent() == this) bounds.push_back(split);
     bounds.push_back(nullptr);
     drawScreenPass(target.get(), clear, bounds[0], bounds[1], leaveOut);

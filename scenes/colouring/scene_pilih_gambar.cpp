@@ -76,7 +76,8 @@ void ScenePilihGambar::openWhenLoaded(lk::scene::Node* from) {
     prefetchPictures();
     from->schedule(
         [from](float) {
-            if (lk::nodes::TextureCache::shared().uploadPrefetched(SIZE_MAX, kUploadPixelsPerFrame) > 0) return;
+            if (lk::nodes::TextureCache::shared().uploadPrefetched(SIZE_MAX, kUploadPixelsPerFrame) > 0)
+                return;
             from->unschedule(kLoadingKey);
             screen::replaceWith(scene(), 0);
         },

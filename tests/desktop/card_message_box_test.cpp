@@ -73,9 +73,8 @@ TEST_F(CardBox, ACardShowsItsPanelOnceDecodedOffTheFrameWaitingAtMostSoManyFrame
     ASSERT_TRUE(lk::image::writeFileAtomically(
         panel.string(), lk::image::encodePng(lk::image::Image(400, 280, lk::Color4B(255, 244, 220, 255)))));
     auto& textures = lk::nodes::TextureCache::shared();
-    textures.setPathResolver([&panel](const std::string& path) {
-        return path == CardMessageBox::kPanel ? panel.string() : path;
-    });
+    textures.setPathResolver(
+        [&panel](const std::string& path) { return path == CardMessageBox::kPanel ? panel.string() : path; });
     box.show("Screenshot Captured", "Foto sudah disimpan di galeri.");
     int waited = 0;
     for (; waited <= CardMessageBox::kPanelWaitFrames && !box.card(); ++waited) box.showPending();

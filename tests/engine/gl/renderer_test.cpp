@@ -325,8 +325,9 @@ TEST_F(RendererTest, ATextureFilledInRowBandsDrawsTheSamePixelsAsOneMadeWhole) {
     lk::image::Image picture(kW, kH);
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x)
-            picture.setPixel(x, y, Color4B(static_cast<uint8_t>(30 * x), static_cast<uint8_t>(30 * y),
-                                           static_cast<uint8_t>(7 * (x + y)), 255));
+            picture.setPixel(x, y,
+                             Color4B(static_cast<uint8_t>(30 * x), static_cast<uint8_t>(30 * y),
+                                     static_cast<uint8_t>(7 * (x + y)), 255));
     auto whole = renderer_->createTexture(picture);
     auto banded = renderer_->createTexture(kW, kH);
     ASSERT_TRUE(banded);

@@ -233,7 +233,8 @@ TEST_F(BandedUploadTest, TheBudgetLeftAfterOnePictureBeginsTheNextAndAnUploadUnd
         EXPECT_EQ(static_cast<bool>(cache.getTextureForKey(small)), fits) << maxPixels;
         EXPECT_EQ(cache.uploadPrefetched(SIZE_MAX, maxPixels), 0u) << maxPixels;
         const std::vector<Band> all = bands();
-        EXPECT_EQ(std::vector<Band>(all.begin() + bandsBefore, all.end()), (std::vector<Band>{{0, 1}, {1, 6}, {0, 1}}))
+        EXPECT_EQ(std::vector<Band>(all.begin() + bandsBefore, all.end()),
+                  (std::vector<Band>{{0, 1}, {1, 6}, {0, 1}}))
             << maxPixels;
     }
 }
