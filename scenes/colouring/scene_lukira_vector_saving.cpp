@@ -243,7 +243,6 @@ void SceneLukiraVector::drawScreenInParts(const RefPtr<RenderTexture>& target, b
           static_cast<const lk::scene::Node*>(partSprites.empty() ? nullptr : partSprites.front())})
         if (split && split->getParent() == this) bounds.push_back(split);
     bounds.push_back(nullptr);
-    drawScreenPass(target.get(), clear, bounds[0], bounds[1], leaveOut);
     // Until the last pass the screen stands still (the stars, a curtain
     // on its way), so that each pass draws them as the first found them.
     // The screen itself still takes touches: a finger that lifts is not lost.
@@ -254,21 +253,25 @@ void SceneLukiraVector::drawScreenInParts(const RefPtr<RenderTexture>& target, b
         stopped.push_back(child);
     }
     pendingPasses.clear();
-    for (size_t k = 1; k + 1 < bounds.size(); ++k) {
+    for (size_t k = 0; k + 1 < bounds.size(); ++k) {
         const lk::scene::Node *from = bounds[k], *to = bounds[k + 1];
-        const bool last = k + 2 == bounds.size();
-        pendingPasses.push_back([this, target, from, to, leaveOut, asked, stopped, last] {
-            drawScreenPass(target.get(), false, from, to, leaveOut);
+        const bool first = k == 0, last = k + 2 == bounds.size();
+        pendingPasses.push_back([this, target, clear, from, to, leaveOut, asked, stopped, first, last] {
+            drawScreenPass(target.get(), clear && first, from, to, leaveOut);
             if (!last) return;
             for (const RefPtr<lk::scene::Node>& child : stopped) child->resume();
             if (asked) asked();
         });
     }
+    // The first now, the others a frame each (all at once while the process ends).
+    std::function<void()> firstPass = std::move(pendingPasses.front());
+    pendingPasses.pop_front();
+    firstPass();
     if (savingForExit) {
         drawPendingPassesNow();
         return;
     }
-    askForNextPass();
+    if (!pendingPasses.empty()) askForNextPass();
 }
 
 void SceneLukiraVector::askForNextPass() {
