@@ -326,9 +326,7 @@ void SceneLukiraVector::catchScreen(int) {
         LK_LOGE(kTag, "no render target for the figure work; leaving without saving");
         backgroundShot = nullptr;
         workSaving = false;
-        setPosition(0, 0);
-        snapshotCover->setVisible(false);
-        finishLeaving();
+        uncover();
         return;
     }
     // The cover stays over the visible screen.
